@@ -1,0 +1,22 @@
+#include "exec/runtime_error.h"
+
+#include <cstdio>
+
+#include "host/interpreter.h"
+#include "host/recovery.h"
+
+namespace quern {
+
+void runtime_error(Interpreter& interp, const char* message, const char* detail) {
+    const SourceBuffer& source = *interp.current_frame->source;
+    char text[ERROR_MESSAGE_SIZE];
+    // Each part is cut at the end of the buffer; with the fixed messages only
+    // a long detail can lose its tail.
+    if (detail)
+        snprintf(text, sizeof text, "REXX ERROR:<%u,%u> %s %s", source.line + 1, source.column + 1, message, detail);
+    else
+        snprintf(text, sizeof text, "REXX ERROR:<%u,%u> %s", source.line + 1, source.column + 1, message);
+    stop_with_error(text);
+}
+
+}  // namespace quern

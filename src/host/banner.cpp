@@ -1,0 +1,80 @@
+#include "host/banner.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "host/console.h"
+
+namespace quern {
+
+namespace {
+
+const char MONTHS[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+
+#if defined(_WIN32)
+#define QUERN_OS "Windows"
+#elif defined(__linux__)
+#define QUERN_OS "Linux"
+#elif defined(__APPLE__)
+#define QUERN_OS "macOS"
+#else
+#define QUERN_OS "Bare-metal"
+#endif
+
+#if UINTPTR_MAX > 0xFFFFFFFFu
+#define QUERN_BITS "64-bit"
+#elif UINTPTR_MAX > 0xFFFFu
+#define QUERN_BITS "32-bit"
+#else
+#define QUERN_BITS "16-bit"
+#endif
+
+}  // namespace
+
+void make_build_stamp(const char* build_date, char stamp[7]) {
+    strcpy(stamp, "000000");
+    if (!build_date || strlen(build_date) < 3) return;
+    char month_text[4] = {build_date[0], build_date[1], build_date[2], '\0'};
+    const char* found = strstr(MONTHS, month_text);
+    if (!found) return;
+    unsigned month = (unsigned)(found - MONTHS) / 3 + 1;
+    char* end;
+    long day = strtol(build_date + 3, &end, 10);
+    if (end == build_date + 3 || day < 1 || day > 31) return;
+    const char* year_text = end;
+    long year = strtol(year_text, &end, 10);
+    if (end == year_text || year < 1900 || year > 9999) return;
+    char text[32];
+    snprintf(text, sizeof text, "%02u%02u%02u", (unsigned)(year % 100), month, (unsigned)day);
+    memcpy(stamp, text, 7);
+}
+
+const char* environment_name() {
+    return QUERN_OS " " QUERN_BITS;
+}
+
+int current_year() {
+    time_t now = time(nullptr);
+    struct tm* local = localtime(&now);
+    return local ? local->tm_year + 1900 : 2024;
+}
+
+void print_banner(int year) {
+    char stamp[7];
+    make_build_stamp(__DATE__, stamp);
+    console_putc('\n');
+    console_printf("Quern Version 1.0, build: %s\n", stamp);
+    console_printf("Copyright (c) 2024-%d The Quern Authors.\n", year);
+    console_puts("Free software: use, copy and embed it freely; it comes without warranty.\n\n");
+    console_printf("Execution environment: %s\n\n", environment_name());
+}
+
+void print_usage() {
+    console_puts("Usage:   quern.exe <filepath>\n");
+    console_puts("Example: quern.exe d:\\program.rex\n\n");
+}
+
+}  // namespace quern

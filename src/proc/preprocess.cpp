@@ -1,0 +1,96 @@
+#include "proc/preprocess.h"
+
+#include <cstring>
+
+#include "host/limits.h"
+
+namespace quern {
+
+namespace {
+
+// Where a quoted text that starts at `quote` ends: just behind its closing
+// quote, or null when it is not closed on this line.
+const char* past_quote(const char* quote) {
+    const char* close = strchr(quote + 1, *quote);
+    return close ? close + 1 : nullptr;
+}
+
+}  // namespace
+
+bool preprocess_line(char* line, PreprocessState& state, uint16_t* origin) {
+    bool had_line_end = strchr(line, '\n') != nullptr;
+
+    if (state.in_line_comment) {
+        if (had_line_end) state.in_line_comment = false;
+        strcpy(line, had_line_end ? "\n" : "");
+        return true;
+    }
+
+    char result[SOURCE_LINE_SIZE];
+    uint16_t result_origin[SOURCE_LINE_SIZE];
+    size_t length = 0;
+    auto keep = [&](const char* from, const char* to) {
+        for (const char* p = from; p < to; p++) {
+            result_origin[length] = (uint16_t)(p - line);
+            result[length++] = *p;
+        }
+    };
+
+    const char* at = line;
+    if (state.in_block_comment) {
+        const char* close = strstr(line, "*/");
+        if (!close) return false;
+        state.in_block_comment = false;
+        at = close + 2;
+    }
+
+    // Block comments, outside quoted text.
+    const char* run = at;
+    while (*at) {
+        if (*at == '\'' || *at == '"') {
+            const char* after = past_quote(at);
+            if (!after) break;  // an unclosed quote keeps the rest of the line
+            at = after;
+        } else if (at[0] == '/' && at[1] == '*') {
+            keep(run, at);
+            state.in_block_comment = true;
+            const char* close = strstr(at, "*/");  // from the '/', so "/*/" closes
+            if (!close) return false;
+            state.in_block_comment = false;
+            at = close + 2;
+            run = at;
+        } else {
+            at++;
+        }
+    }
+    keep(run, run + strlen(run));
+    result[length] = '\0';
+
+    // Line comments, outside quoted text.
+    for (size_t i = 0; i < length;) {
+        char c = result[i];
+        if (c == '\'' || c == '"') {
+            const char* after = past_quote(result + i);
+            if (!after) break;
+            i = (size_t)(after - result);
+        } else if (c == '~' && result[i + 1] == '~') {
+            length = i;
+            result[length] = '\0';
+            if (!had_line_end) state.in_line_comment = true;
+            break;
+        } else {
+            i++;
+        }
+    }
+
+    if (had_line_end && (length == 0 || strchr(result, '\n') == nullptr)) {
+        result_origin[length] = (uint16_t)(strchr(line, '\n') - line);
+        result[length++] = '\n';
+        result[length] = '\0';
+    }
+    memcpy(line, result, length + 1);
+    if (origin) memcpy(origin, result_origin, length * sizeof *origin);
+    return true;
+}
+
+}  // namespace quern

@@ -1,0 +1,23 @@
+// Comment removal, one line at a time. Block comments run from "/*" to the
+// next "*/" across lines; "~~" comments run to the end of the physical line.
+#pragma once
+
+#include <cstdint>
+
+namespace quern {
+
+// Carried from one line to the next within one pass over the file (the
+// label scan, or one procedure load); each pass starts with it cleared.
+struct PreprocessState {
+    bool in_block_comment;
+    // A "~~" comment began in an earlier piece of a physical line longer
+    // than one read: the following pieces give only their line end.
+    bool in_line_comment;
+};
+
+// Rewrites one terminated line of at most 255 characters (one read) in place and says whether it is kept.
+// `origin`, when given, receives for each kept character its index in the
+// line as it was passed in (the label scan needs the colon's).
+bool preprocess_line(char* line, PreprocessState& state, uint16_t* origin = nullptr);
+
+}  // namespace quern

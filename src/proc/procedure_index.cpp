@@ -1,0 +1,121 @@
+#include <cstring>
+
+#include "proc/preprocess.h"
+#include "proc/procedures.h"
+#include "source/keywords.h"
+#include "source/token.h"
+
+namespace quern {
+
+namespace {
+
+// Label names take letters, digits and # $ . @ _.
+bool is_label_char(unsigned char c) {
+    return ((unsigned)((c | 32) - 'a') < 26) || (unsigned)(c - '0') < 10 || c == '#' || c == '$' || c == '.' ||
+           c == '@' || c == '_';
+}
+
+bool is_reserved(const char* name) {
+    Token token;
+    token.type = TOK_IDENTIFIER;
+    strcpy(token.text, name);
+    if (match_keyword(token)) return true;
+    token.type = TOK_IDENTIFIER;
+    return match_builtin_name(token);
+}
+
+// Brings the scan's own comment flag up to date over a pre-processed line.
+void track_comment(const char* line, bool& in_comment) {
+    for (const char* at = line; *at;) {
+        if (!in_comment && (*at == '\'' || *at == '"')) {
+            const char* close = strchr(at + 1, *at);
+            if (!close) return;
+            at = close + 1;
+        } else if (!in_comment && at[0] == '/' && at[1] == '*') {
+            in_comment = true;
+            at += 2;
+        } else if (in_comment && at[0] == '*' && at[1] == '/') {
+            in_comment = false;
+            at += 2;
+        } else {
+            at++;
+        }
+    }
+}
+
+}  // namespace
+
+bool scan_procedures(const SourceReader& reader, ProcedureTable& table, const char** error_message) {
+    memset(&table, 0, sizeof table);
+    strcpy(table.entries[0].name, "MAIN");
+    table.entries[0].line = 1;
+    table.count = 1;
+
+    if (!reader.seek(reader.context, 0)) {
+        *error_message = "SOURCE SEEK ERROR";
+        return false;
+    }
+
+    PreprocessState state = {false, false};
+    bool scan_in_comment = false;
+    int32_t line_number = 0;
+    char line[SOURCE_LINE_SIZE];
+    uint16_t origin[SOURCE_LINE_SIZE];
+    for (;;) {
+        int32_t line_offset = reader.tell(reader.context);
+        int32_t read = reader.read_line(reader.context, line, SOURCE_LINE_SIZE);
+        if (read == SOURCE_TOO_LARGE) {
+            *error_message = "SCRIPT TOO LARGE";
+            return false;
+        }
+        if (read < 0) return true;
+        if (!preprocess_line(line, state, origin)) continue;
+        line_number++;
+
+        // The first name on the line, then blanks: a colon makes it a label.
+        char name[MAX_NAME_LENGTH + 1];
+        size_t name_length = 0;
+        const char* at = line;
+        while (*at == ' ' || *at == '\t') at++;
+        for (; is_label_char((unsigned char)*at); at++) {
+            if (name_length < MAX_NAME_LENGTH) {
+                char c = *at;
+                name[name_length++] = (c >= 'a' && c <= 'z') ? (char)(c - 32) : c;
+            }
+        }
+        name[name_length] = '\0';
+        while (*at == ' ' || *at == '\t') at++;
+        bool is_label = !scan_in_comment && name_length > 0 && *at == ':';
+
+        if (line[0]) track_comment(line, scan_in_comment);
+        if (!is_label) continue;
+
+        if (is_reserved(name)) {
+            *error_message = "PROCEDURE NAME IS RESERVED";
+            return false;
+        }
+        if (table.count == MAX_PROCEDURES) {
+            *error_message = "TOO MANY PROCEDURES";
+            return false;
+        }
+        if (find_procedure(table, name)) {
+            *error_message = "DUPLICATE PROCEDURE";
+            return false;
+        }
+        ProcedureEntry& entry = table.entries[table.count++];
+        strcpy(entry.name, name);
+        entry.line_offset = line_offset;
+        // The colon's index on the line as read, so a comment before the
+        // label does not move the start of the body.
+        entry.text_offset = line_offset + origin[at - line] + 1;
+        entry.line = line_number;
+    }
+}
+
+const ProcedureEntry* find_procedure(const ProcedureTable& table, const char* name) {
+    for (int32_t i = 0; i < table.count; i++)
+        if (strcmp(table.entries[i].name, name) == 0) return &table.entries[i];
+    return nullptr;
+}
+
+}  // namespace quern

@@ -1,0 +1,27 @@
+# The banner's exact lines, the usage text and the status of a wrong command line.
+function(run_quern expected_status)
+  execute_process(COMMAND ${QUERN} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT status EQUAL expected_status)
+    message(FATAL_ERROR "quern ${ARGN}: status ${status}, expected ${expected_status}")
+  endif()
+  if(NOT errors STREQUAL "")
+    message(FATAL_ERROR "quern ${ARGN} wrote to standard error: ${errors}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+string(TIMESTAMP year "%Y")
+set(banner_regex "^\nQuern Version 1\\.0, build: [0-9][0-9][0-9][0-9][0-9][0-9]\n[^\n]*2024-${year}[^\n]*\n[^\n]+\n\nExecution environment: Linux 64-bit\n\n")
+set(usage "Usage:   quern.exe <filepath>\nExample: quern.exe d:\\program.rex\n\n")
+
+foreach(args "" "a.rex;b.rex")
+  run_quern(1 ${args})
+  if(NOT output MATCHES "${banner_regex}")
+    message(FATAL_ERROR "banner has the wrong shape:\n${output}")
+  endif()
+  string(REGEX REPLACE "${banner_regex}" "" rest "${output}")
+  if(NOT rest STREQUAL usage)
+    message(FATAL_ERROR "usage text differs:\n[${rest}]")
+  endif()
+endforeach()
+

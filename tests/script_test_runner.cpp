@@ -1,0 +1,140 @@
+// Runs one script against the quern program and compares what it printed
+// after the banner, and its exit status, with the files beside the script:
+//   NAME.out     exact output after the banner (required)
+//   NAME.status  exit status when it is not 0 (as the shell sees it, or negative)
+//   NAME.in      standard input (otherwise the input is empty)
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+bool read_file(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
+std::string visible(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c == '\n') out += "\\n\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\r') out += "\\r";
+        else if (c < 32 || c > 126) {
+            char hex[8];
+            snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        } else out += (char)c;
+    }
+    return out;
+}
+
+// Reads everything from a descriptor.
+std::string drain(int fd) {
+    std::string out;
+    char chunk[4096];
+    ssize_t n;
+    while ((n = read(fd, chunk, sizeof chunk)) > 0) out.append(chunk, (size_t)n);
+    return out;
+}
+
+// The banner: an empty line, the version line, two notice lines (the first
+// with the year range), an empty line, the environment line and an empty line.
+bool strip_banner(const std::string& output, std::string& rest, std::string& why) {
+    static const std::regex banner(
+        "\n"
+        "Quern Version 1\\.0, build: [0-9]{6}\n"
+        "[^\n]*2024-[0-9]{4}[^\n]*\n"
+        "[^\n]+\n"
+        "\n"
+        "Execution environment: [^\n]+\n"
+        "\n");
+    std::smatch match;
+    if (!std::regex_search(output, match, banner, std::regex_constants::match_continuous)) {
+        why = "output does not start with the banner";
+        return false;
+    }
+    rest = output.substr((size_t)match.length(0));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fprintf(stderr, "usage: script_test_runner QUERN SCRIPT.rex\n");
+        return 2;
+    }
+    std::string quern = argv[1];
+    std::string script = argv[2];
+    std::string base = script.substr(0, script.size() - 4);
+
+    std::string expected;
+    if (!read_file(base + ".out", expected)) {
+        fprintf(stderr, "missing %s.out\n", base.c_str());
+        return 2;
+    }
+    int expected_status = 0;
+    std::string status_text;
+    if (read_file(base + ".status", status_text)) expected_status = atoi(status_text.c_str());
+    std::string input_path = base + ".in";
+    if (access(input_path.c_str(), R_OK) != 0) input_path = "/dev/null";
+
+    int out_pipe[2], err_pipe[2];
+    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return 2;
+    pid_t child = fork();
+    if (child == 0) {
+        int input = open(input_path.c_str(), O_RDONLY);
+        dup2(input, 0);
+        dup2(out_pipe[1], 1);
+        dup2(err_pipe[1], 2);
+        close(out_pipe[0]);
+        close(err_pipe[0]);
+        alarm(60);  // a hung script fails instead of stalling the suite
+        execl(quern.c_str(), quern.c_str(), script.c_str(), (char*)nullptr);
+        _exit(127);
+    }
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    std::string output = drain(out_pipe[0]);
+    std::string errors = drain(err_pipe[0]);
+    int wait_status = 0;
+    waitpid(child, &wait_status, 0);
+
+    bool ok = true;
+    if (!WIFEXITED(wait_status)) {
+        fprintf(stderr, "quern did not exit normally (signal %d)\n",
+                WIFSIGNALED(wait_status) ? WTERMSIG(wait_status) : 0);
+        ok = false;
+    } else if (WEXITSTATUS(wait_status) != (expected_status & 0xFF)) {
+        fprintf(stderr, "exit status %d, expected %d\n", WEXITSTATUS(wait_status), expected_status & 0xFF);
+        ok = false;
+    }
+    if (!errors.empty()) {
+        fprintf(stderr, "quern wrote to standard error:\n%s\n", visible(errors).c_str());
+        ok = false;
+    }
+    std::string rest, why;
+    if (!strip_banner(output, rest, why)) {
+        fprintf(stderr, "%s:\n%s\n", why.c_str(), visible(output).c_str());
+        return 1;
+    }
+    if (rest != expected) {
+        fprintf(stderr, "--- expected\n%s\n--- actual\n%s\n", visible(expected).c_str(), visible(rest).c_str());
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}
