@@ -1,0 +1,4 @@
+if 0 then say 'no'
+
+
+else say 'x'

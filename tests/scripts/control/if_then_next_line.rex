@@ -1,0 +1,3 @@
+say 'before'
+if 2 > 1
+then say 'x'

@@ -1,0 +1,2 @@
+select
+  when 0 then say 1

@@ -1,0 +1,4 @@
+select
+  when 1
+  then say 1
+end
