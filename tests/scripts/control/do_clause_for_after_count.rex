@@ -1,0 +1,3 @@
+do 3 for 2
+  say 'no'
+end

@@ -1,0 +1,5 @@
+do 3
+  say 'pass'
+  leave k
+end
+say 'no'

@@ -1,0 +1,3 @@
+say 'a'
+leave
+say 'no'

@@ -1,0 +1,3 @@
+do i = 1 to 2 until 1 / 0
+  say i
+end
