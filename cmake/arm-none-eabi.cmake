@@ -1,0 +1,36 @@
+# Cross build for a Cortex-M4 microcontroller (Thumb-2, single-precision
+# FPU; doubles are computed in software) with newlib-nano:
+#   cmake -S examples/embed -B build-mcu -DCMAKE_TOOLCHAIN_FILE=cmake/arm-none-eabi.cmake
+set(CMAKE_SYSTEM_NAME Generic)
+set(CMAKE_SYSTEM_PROCESSOR arm)
+
+set(CMAKE_C_COMPILER arm-none-eabi-gcc)
+set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
+set(CMAKE_ASM_COMPILER arm-none-eabi-gcc)
+set(CMAKE_SIZE arm-none-eabi-size)
+set(CMAKE_NM arm-none-eabi-nm)
+
+# There is no operating system to run a test program on: compiler checks
+# build a static library instead of linking an executable.
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+
+set(QUERN_MCU_CPU_FLAGS "-mcpu=cortex-m4 -mthumb -mfpu=fpv4-sp-d16 -mfloat-abi=hard")
+
+# Every function and object in a section of its own, so the linker can drop
+# what the firmware never reaches. No exceptions, no RTTI, no guard calls
+# for local statics, no destructor registration at exit.
+# newlib declares POSIX functions the core uses (strnlen) only on request.
+set(QUERN_MCU_CODE_FLAGS "-D_POSIX_C_SOURCE=200809L -ffunction-sections -fdata-sections -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-use-cxa-atexit -fno-asynchronous-unwind-tables")
+
+set(CMAKE_C_FLAGS_INIT "${QUERN_MCU_CPU_FLAGS} -ffunction-sections -fdata-sections")
+set(CMAKE_CXX_FLAGS_INIT "${QUERN_MCU_CPU_FLAGS} ${QUERN_MCU_CODE_FLAGS}")
+set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Os -DNDEBUG")
+set(CMAKE_C_FLAGS_MINSIZEREL_INIT "-Os -DNDEBUG")
+
+# newlib-nano. No system-call library: the firmware brings its own stubs.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "--specs=nano.specs -Wl,--gc-sections")
+
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
