@@ -54,6 +54,12 @@ void go_to(Interpreter& interp, const SavedCursor& at) {
 
 bool ends_line(TokenType type) { return type == TOK_END_OF_LINE || type == TOK_END_OF_TEXT; }
 
+// A loop head ends with its line: anything left behind a FOREVER or a
+// WHILE or UNTIL condition is refused rather than run as part of the body.
+void expect_head_end(Interpreter& interp) {
+    if (!ends_line(current_token(interp).type)) runtime_error(interp, "BAD DO CLAUSE", nullptr);
+}
+
 // Passes the rest of the line without evaluating it.
 void skip_to_line_end(Interpreter& interp) {
     while (!ends_line(current_token(interp).type)) advance(interp);
@@ -163,6 +169,7 @@ void execute_do(Interpreter& interp) {
         if (type == TOK_FOREVER) {
             loop.kind = DO_FOREVER;
             advance(interp);
+            expect_head_end(interp);
             loop.head = save_cursor(interp);
             accept(interp, TOK_END_OF_LINE);
         } else if (type == TOK_WHILE || type == TOK_UNTIL) {
@@ -171,6 +178,7 @@ void execute_do(Interpreter& interp) {
             advance(interp);
             if (loop.kind == DO_WHILE) {
                 runs = eval_condition(interp) != 0;
+                expect_head_end(interp);
             } else {
                 skip_to_line_end(interp);  // the first pass is not tested
             }
@@ -203,6 +211,7 @@ void execute_do(Interpreter& interp) {
                 } else {
                     go_to(interp, loop.head);
                     bool condition = eval_condition(interp) != 0;
+                    expect_head_end(interp);
                     accept(interp, TOK_END_OF_LINE);
                     bool again = loop.kind == DO_WHILE ? condition : !condition;
                     if (!again) {

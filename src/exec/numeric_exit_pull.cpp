@@ -50,7 +50,10 @@ void execute_exit(Interpreter& interp) {
     if (type == TOK_NUMBER || type == TOK_IDENTIFIER) {
         if (!to_int32(eval_expression(interp), &status)) status = INT32_MIN;
     }
-    if (!accept(interp, TOK_END_OF_LINE)) runtime_error(interp, "ENDL EXPECTED", nullptr);
+    // The statement ends with its line, or with a last line that has no line
+    // end: a script need not end with a line feed.
+    if (!accept(interp, TOK_END_OF_LINE) && current_token(interp).type != TOK_END_OF_TEXT)
+        runtime_error(interp, "ENDL EXPECTED", nullptr);
     stop_with_status(status);
 }
 

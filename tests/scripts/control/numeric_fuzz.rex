@@ -1,0 +1,2 @@
+say 'a'
+numeric fuzz 3
