@@ -82,8 +82,10 @@ void make_token(Token& token, TokenType type, const char* source_text) {
 void lexer_error(const char* message, const SourceBuffer& buffer) {
     char line[ERROR_MESSAGE_SIZE];
     unsigned c = buffer.position < buffer.length ? (unsigned char)buffer.text[buffer.position] : 0;
-    snprintf(line, sizeof line, "RX-LEXER ERROR: %s (pos=%llu len=%llu char=%u (0x%02X))\n", message,
-             (unsigned long long)buffer.position, (unsigned long long)buffer.length, c, c);
+    // Positions lie within one procedure's buffer, so unsigned long holds
+    // them; small C libraries (newlib-nano) print no long long.
+    snprintf(line, sizeof line, "RX-LEXER ERROR: %s (pos=%lu len=%lu char=%u (0x%02X))\n", message,
+             (unsigned long)buffer.position, (unsigned long)buffer.length, c, c);
     stop_with_error(line);
 }
 
