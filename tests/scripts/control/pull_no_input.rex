@@ -1,0 +1,3 @@
+pull a
+say a
+pull b

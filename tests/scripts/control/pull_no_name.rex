@@ -1,0 +1,2 @@
+pull
+say 'no'
