@@ -30,10 +30,10 @@ bool load_procedure(const SourceReader& reader, const ProcedureTable& table, int
         if (end >= 0 && reader.tell(reader.context) >= end) break;
         int32_t read = reader.read_line(reader.context, line, SOURCE_LINE_SIZE);
         if (read < 0) break;
+        read = cut_line_at_nul(line, read);
         bool ended_line = read > 0 && line[read - 1] == '\n';
         if (!preprocess_line(line, state)) continue;
         size_t line_length = strlen(line);
-        // A NUL byte cuts the text of a line, but not its line end.
         if (ended_line && (line_length == 0 || line[line_length - 1] != '\n') && line_length != 255)
             line[line_length++] = '\n';
         if (length + line_length > SOURCE_BUFFER_SIZE - 1) {

@@ -17,6 +17,14 @@ const char* past_quote(const char* quote) {
 
 }  // namespace
 
+int32_t cut_line_at_nul(char* line, int32_t length) {
+    int32_t text_length = (int32_t)strnlen(line, (size_t)length);
+    if (text_length == length) return length;
+    if (line[length - 1] == '\n') line[text_length++] = '\n';
+    line[text_length] = '\0';
+    return text_length;
+}
+
 bool preprocess_line(char* line, PreprocessState& state, uint16_t* origin) {
     bool had_line_end = strchr(line, '\n') != nullptr;
 

@@ -20,4 +20,10 @@ struct PreprocessState {
 // line as it was passed in (the label scan needs the colon's).
 bool preprocess_line(char* line, PreprocessState& state, uint16_t* origin = nullptr);
 
+// A NUL byte read from the file ends the text of its line, but the line
+// keeps its line end, so comment removal still sees where the line ended
+// (a "~~" comment before the NUL must not run on into the next line).
+// Takes and returns the length of the line.
+int32_t cut_line_at_nul(char* line, int32_t length);
+
 }  // namespace quern

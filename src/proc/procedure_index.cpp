@@ -69,6 +69,7 @@ bool scan_procedures(const SourceReader& reader, ProcedureTable& table, const ch
             return false;
         }
         if (read < 0) return true;
+        cut_line_at_nul(line, read);
         if (!preprocess_line(line, state, origin)) continue;
         line_number++;
 

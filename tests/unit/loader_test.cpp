@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "proc/procedures.h"
+#include "script_file_helpers.h"
+
+using namespace quern;
+
+namespace {
+
+struct Loaded {
+    bool ok;
+    std::string error;
+    std::string text;
+};
+
+// Scans the script and loads the procedure called `name`.
+Loaded load(const std::string& script_text, const char* name) {
+    ScriptFile script(script_text);
+    static ProcedureTable table;
+    const char* error = nullptr;
+    if (!scan_procedures(script.reader, table, &error)) return {false, std::string("scan: ") + error, ""};
+    const ProcedureEntry* entry = find_procedure(table, name);
+    if (!entry) return {false, "no such procedure", ""};
+    static SourceBuffer buffer;
+    buffer_init(buffer);
+    bool ok = load_procedure(script.reader, table, (int32_t)(entry - table.entries), buffer, &error);
+    return {ok, ok ? "" : error, buffer.text};
+}
+
+}  // namespace
+
+TEST(Loader, WithoutLabelsMainIsTheWholeFileLessComments) {
+    Loaded main_text = load("say 1 /* c */\n/* multi\nline */ say 2 ~~ note\nsay 3", "MAIN");
+    ASSERT_TRUE(main_text.ok);
+    EXPECT_EQ(main_text.text, "say 1 \n say 2 \nsay 3");
+}
+
+TEST(Loader, TextsRunFromTheColonToTheNextLabelsLine) {
+    std::string script =
+        "say 'main'\n"
+        "foo: procedure expose a\n"
+        "  return 1\n"
+        "/* bar: not a label */ bar:\n"
+        "say 'bar'\n"
+        "last:";
+    EXPECT_EQ(load(script, "MAIN").text, "say 'main'\n");
+    EXPECT_EQ(load(script, "FOO").text, " procedure expose a\n  return 1\n");
+    EXPECT_EQ(load(script, "BAR").text, "\nsay 'bar'\n");
+    EXPECT_EQ(load(script, "LAST").text, "");
+    // The last procedure runs to the end of the file.
+    EXPECT_EQ(load(script + " say 9\nsay 10\n", "LAST").text, " say 9\nsay 10\n");
+}
+
+TEST(Loader, LabelOnTheFirstLineLeavesMainEmpty) {
+    Loaded main_text = load("foo: say 1\nsay 2\n", "MAIN");
+    ASSERT_TRUE(main_text.ok);
+    EXPECT_EQ(main_text.text, "");
+    EXPECT_EQ(load("foo: say 1\nsay 2\n", "FOO").text, " say 1\nsay 2\n");
+}
+
+TEST(Loader, CrLfBecomesLfAndALoneCrStays) {
+    EXPECT_EQ(load("say 1\r\nsay\r2\r\nfoo:\r\nsay 3\r\n", "MAIN").text, "say 1\nsay\r2\n");
+    EXPECT_EQ(load("say 1\r\nsay\r2\r\nfoo:\r\nsay 3\r\n", "FOO").text, "\nsay 3\n");
+}
+
+TEST(Loader, SizeLimitCountsTheTextNotTheComments) {
+    // 4095 characters: 15 lines of 256 ("x" * 255 and LF) and 255 more.
+    std::string full_line(255, 'x');
+    std::string exact;
+    for (int i = 0; i < 15; i++) exact += full_line.substr(0, 254) + " \n";
+    exact += std::string(255, 'y');
+    ASSERT_EQ(exact.size(), 4095u);
+    Loaded fits = load(exact, "MAIN");
+    ASSERT_TRUE(fits.ok) << fits.error;
+    EXPECT_EQ(fits.text.size(), 4095u);
+
+    Loaded too_large = load(exact + "z", "MAIN");
+    EXPECT_FALSE(too_large.ok);
+    EXPECT_EQ(too_large.error, "PROCEDURE TOO LARGE");
+
+    // A long comment inside the text does not count.
+    std::string commented = "/*" + std::string(5000, 'c') + "*/\n" + exact.substr(1);
+    Loaded with_comment = load(commented, "MAIN");
+    ASSERT_TRUE(with_comment.ok) << with_comment.error;
+    EXPECT_EQ(with_comment.text.size(), 4095u);
+}
+
+TEST(Loader, FailureLeavesTheBufferAsItWas) {
+    std::string script = "say 1\nbig:\n";
+    for (int i = 0; i < 20; i++) script += std::string(250, 'b') + "\n";
+    ScriptFile file(script);
+    static ProcedureTable table;
+    const char* error = nullptr;
+    ASSERT_TRUE(scan_procedures(file.reader, table, &error));
+    static SourceBuffer buffer;
+    buffer_load(buffer, "kept text");
+    buffer_advance(buffer, 3);
+    EXPECT_FALSE(load_procedure(file.reader, table, 1, buffer, &error));
+    EXPECT_STREQ(error, "PROCEDURE TOO LARGE");
+    EXPECT_STREQ(buffer.text, "kept text");
+    EXPECT_EQ(buffer.position, 3u);
+    // The same reader still loads MAIN afterwards.
+    EXPECT_TRUE(load_procedure(file.reader, table, 0, buffer, &error));
+    EXPECT_STREQ(buffer.text, "say 1\n");
+    EXPECT_EQ(buffer.position, 0u);
+}
+
+TEST(Loader, EachLoadStartsOutsideComments) {
+    // An unclosed comment at the end of the file does not swallow MAIN.
+    EXPECT_EQ(load("say 1\nsay 2\n/* never closed\nsay 3\n", "MAIN").text, "say 1\nsay 2\n");
+    // A comment that closes on a label's line does not eat that label's body.
+    std::string script = "say 1\n/* start\n*/ foo: say 2\nsay 3\n";
+    EXPECT_EQ(load(script, "MAIN").text, "say 1\n");
+    EXPECT_EQ(load(script, "FOO").text, " say 2\nsay 3\n");
+}
+
+TEST(Loader, LineCommentOnALongLineKeepsOnlyItsLineEnd) {
+    std::string first_piece = "say 1 ~~" + std::string(247, 'x');
+    EXPECT_EQ(load(first_piece + "say 2 /* x\nsay 3\n", "MAIN").text, "say 1 \nsay 3\n");
+}
+
+TEST(Loader, NulByteEndsTheLineTextButNotTheLine) {
+    std::string script("say 1 ~~ x\0 say 2\nsay 3\nfoo: say\0 4\nsay 5\n", 42);
+    EXPECT_EQ(load(script, "MAIN").text, "say 1 \nsay 3\n");
+    EXPECT_EQ(load(script, "FOO").text, " say\nsay 5\n");
+}
+
+namespace {
+
+struct SeekRefusingReader {
+    static int32_t read_line(void*, char*, int32_t) { return -1; }
+    static int32_t tell(void*) { return 0; }
+    static bool seek(void*, int32_t) { return false; }
+};
+
+}  // namespace
+
+TEST(Loader, SeekFailure) {
+    static ProcedureTable table;
+    table.count = 1;
+    table.entries[0] = {"MAIN", 0, 1, 0};
+    SourceReader reader{SeekRefusingReader::read_line, SeekRefusingReader::tell, SeekRefusingReader::seek, nullptr};
+    static SourceBuffer buffer;
+    buffer_load(buffer, "old");
+    const char* error = nullptr;
+    EXPECT_FALSE(load_procedure(reader, table, 0, buffer, &error));
+    EXPECT_STREQ(error, "SOURCE SEEK ERROR");
+    EXPECT_STREQ(buffer.text, "old");
+}

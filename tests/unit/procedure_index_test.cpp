@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "proc/procedures.h"
+#include "script_file_helpers.h"
+
+using namespace quern;
+
+namespace {
+
+struct Scan {
+    bool ok;
+    std::string error;
+    ProcedureTable table;
+};
+
+Scan scan(const std::string& script_text) {
+    ScriptFile script(script_text);
+    Scan result{};
+    const char* error = nullptr;
+    result.ok = scan_procedures(script.reader, result.table, &error);
+    result.error = result.ok ? "" : error;
+    return result;
+}
+
+std::string labels(const std::string& name_prefix, int count) {
+    std::string text;
+    for (int i = 0; i < count; i++) text += name_prefix + std::to_string(i) + ":\n";
+    return text;
+}
+
+}  // namespace
+
+TEST(ProcedureIndex, ScriptWithoutLabelsHoldsMainAlone) {
+    Scan s = scan("say 1\nx = a:b\n'q': say 2\n");
+    ASSERT_TRUE(s.ok);
+    ASSERT_EQ(s.table.count, 1);
+    const ProcedureEntry& main_entry = s.table.entries[0];
+    EXPECT_STREQ(main_entry.name, "MAIN");
+    EXPECT_EQ(main_entry.text_offset, 0);
+    EXPECT_EQ(main_entry.line, 1);
+    EXPECT_EQ(main_entry.line_offset, 0);
+}
+
+TEST(ProcedureIndex, LabelsRecordNameLineAndOffsets) {
+    Scan s = scan("say 1\n\n  Foo :   say 1\n/* x */ bar: nop\na.b$1:\n#@_z:");
+    ASSERT_TRUE(s.ok) << s.error;
+    ASSERT_EQ(s.table.count, 5);
+    const ProcedureEntry& foo = s.table.entries[1];
+    EXPECT_STREQ(foo.name, "FOO");
+    EXPECT_EQ(foo.line, 3);
+    EXPECT_EQ(foo.line_offset, 7);
+    EXPECT_EQ(foo.text_offset, 7 + 7);  // just after the colon
+    const ProcedureEntry& bar = s.table.entries[2];
+    EXPECT_STREQ(bar.name, "BAR");
+    EXPECT_EQ(bar.line_offset, 23);
+    // The colon is counted on the line as read, the comment included.
+    EXPECT_EQ(bar.text_offset, 23 + 12);
+    EXPECT_STREQ(s.table.entries[3].name, "A.B$1");
+    EXPECT_STREQ(s.table.entries[4].name, "#@_Z");
+    EXPECT_EQ(s.table.entries[4].line, 6);
+}
+
+TEST(ProcedureIndex, LinesDroppedInsideCommentsAreNotCounted) {
+    Scan s = scan("/* a\nb\nc */\n~~ note\n\nfoo:\n");
+    ASSERT_TRUE(s.ok);
+    ASSERT_EQ(s.table.count, 2);
+    // Kept: "\n" (from "c */"), "\n" (note), "\n" (blank), then the label.
+    EXPECT_EQ(s.table.entries[1].line, 4);
+    EXPECT_EQ(s.table.entries[1].line_offset, 21);
+}
+
+TEST(ProcedureIndex, LabelsInsideCommentsAreNotSeen) {
+    Scan s = scan(
+        "say 1\n"
+        "/* start\n"
+        "hidden: say 2\n"
+        "*/\n"
+        "open: say 3 /* never closed here\n"
+        "*/ after:\n"
+        "say '\n"
+        "x: quote does not carry over'\n");
+    ASSERT_TRUE(s.ok);
+    ASSERT_EQ(s.table.count, 3);
+    // "*/ after:" pre-processes to " after:" and is a label.
+    EXPECT_STREQ(s.table.entries[1].name, "AFTER");
+    // An unclosed quote does not carry over to the next line.
+    EXPECT_STREQ(s.table.entries[2].name, "X");
+}
+
+TEST(ProcedureIndex, AnOpenerLeftByCommentRemovalHidesTheNextLabel) {
+    // "//* x */*" becomes "/*": the scan's own flag treats what follows as
+    // a comment until a "*/".
+    Scan s = scan("say 1 //* x */*\nfoo: nop\n*/\nbar: nop\n");
+    ASSERT_TRUE(s.ok);
+    ASSERT_EQ(s.table.count, 2);
+    EXPECT_STREQ(s.table.entries[1].name, "BAR");
+}
+
+TEST(ProcedureIndex, Errors) {
+    struct Case {
+        std::string script;
+        const char* error;
+    } cases[] = {
+        {"say:\n", "PROCEDURE NAME IS RESERVED"},
+        {"x = 1\nSqrt: nop\n", "PROCEDURE NAME IS RESERVED"},
+        {"Do :\n", "PROCEDURE NAME IS RESERVED"},
+        {"main:\n", "DUPLICATE PROCEDURE"},
+        {"Main:\n", "DUPLICATE PROCEDURE"},
+        {"foo:\nbar:\nFOO:\n", "DUPLICATE PROCEDURE"},
+        {labels("p", 32), "TOO MANY PROCEDURES"},
+        {labels("p", 31) + "p0:\n", "TOO MANY PROCEDURES"},  // full beats duplicate
+        {labels("p", 31) + "say:\n", "PROCEDURE NAME IS RESERVED"},
+    };
+    for (const Case& c : cases) {
+        Scan s = scan(c.script);
+        EXPECT_FALSE(s.ok) << c.script;
+        EXPECT_EQ(s.error, c.error) << c.script;
+    }
+}
+
+TEST(ProcedureIndex, ThirtyOneLabelsFit) {
+    Scan s = scan(labels("p", 31));
+    ASSERT_TRUE(s.ok) << s.error;
+    EXPECT_EQ(s.table.count, 32);
+    EXPECT_STREQ(s.table.entries[31].name, "P30");
+}
+
+TEST(ProcedureIndex, LongNamesAreCutTo249Characters) {
+    // 254 name characters and the colon fill one read.
+    std::string first = std::string(249, 'a') + "bcdef";
+    std::string second = std::string(249, 'a') + "vwxyz";
+    Scan one = scan(first + ":\n");
+    ASSERT_TRUE(one.ok) << one.error;
+    EXPECT_EQ(std::string(one.table.entries[1].name), std::string(249, 'A'));
+    EXPECT_EQ(one.table.entries[1].text_offset, 255);
+    Scan two = scan(first + ":\n" + second + ":\n");
+    EXPECT_FALSE(two.ok);
+    EXPECT_EQ(two.error, "DUPLICATE PROCEDURE");
+}
+
+TEST(ProcedureIndex, LineCommentHidesLabelsInLaterPiecesOfItsLine) {
+    // The second piece of this physical line starts with "foo:", but it is
+    // still inside the "~~" comment.
+    std::string first_piece = "say 1 ~~" + std::string(247, 'x');
+    ASSERT_EQ(first_piece.size(), 255u);
+    Scan s = scan(first_piece + "foo: say 2\nbar: nop\n");
+    ASSERT_TRUE(s.ok);
+    ASSERT_EQ(s.table.count, 2);
+    EXPECT_STREQ(s.table.entries[1].name, "BAR");
+}
+
+TEST(ProcedureIndex, FindProcedureIsExact) {
+    Scan s = scan("foo:\nbar:\n");
+    ASSERT_TRUE(s.ok);
+    EXPECT_EQ(find_procedure(s.table, "MAIN"), &s.table.entries[0]);
+    EXPECT_EQ(find_procedure(s.table, "BAR"), &s.table.entries[2]);
+    EXPECT_EQ(find_procedure(s.table, "bar"), nullptr);
+    EXPECT_EQ(find_procedure(s.table, "BA"), nullptr);
+}
+
+namespace {
+
+// A reader whose seek or reads fail as told.
+struct FailingReader {
+    bool seek_fails;
+    static int32_t read_line(void*, char*, int32_t) { return SOURCE_TOO_LARGE; }
+    static int32_t tell(void*) { return 0; }
+    static bool seek(void* context, int32_t) { return !static_cast<FailingReader*>(context)->seek_fails; }
+};
+
+}  // namespace
+
+TEST(ProcedureIndex, SeekFailureAndOversizedScript) {
+    ProcedureTable table;
+    const char* error = nullptr;
+    FailingReader seek_fails{true};
+    SourceReader reader{FailingReader::read_line, FailingReader::tell, FailingReader::seek, &seek_fails};
+    EXPECT_FALSE(scan_procedures(reader, table, &error));
+    EXPECT_STREQ(error, "SOURCE SEEK ERROR");
+    FailingReader too_large{false};
+    reader.context = &too_large;
+    EXPECT_FALSE(scan_procedures(reader, table, &error));
+    EXPECT_STREQ(error, "SCRIPT TOO LARGE");
+}
