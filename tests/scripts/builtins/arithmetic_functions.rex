@@ -1,0 +1,32 @@
+/* ABS, SIGN, TRUNC, MAX, MIN, PI, FUZZ and FORMAT. Only PI and FORMAT
+   round; 16 digits show the results as they are. A negative zero prints
+   as 0; POWER(z, -1) tells its sign (-Infinity). */
+numeric digits 16
+nan = (-8) ** (1 / 3)
+say 'ABS(-3.5)' ABS(-3.5) 'ABS(2)' ABS(2) 'ABS(-1E999)' ABS(-1E999)
+say 'POWER(ABS(-0), -1)' POWER(ABS(-0), -1)
+say 'SIGN(-0.001)' SIGN(-0.001) 'SIGN(0)' SIGN(0) 'SIGN(-0)' SIGN(-0)
+say 'SIGN(7)' SIGN(7) 'SIGN(1E999)' SIGN(1E999) 'SIGN(NaN)' SIGN(nan)
+say 'TRUNC(-2.7)' TRUNC(-2.7) 'TRUNC(2.7)' TRUNC(2.7)
+say 'TRUNC(2.789, 2)' TRUNC(2.789, 2) 'TRUNC(-2.789, 2)' TRUNC(-2.789, 2)
+say 'TRUNC(2.789, 0)' TRUNC(2.789, 0) 'TRUNC(2.789, 2.5)' TRUNC(2.789, 2.5)
+say 'TRUNC(1 / 3, 16)' TRUNC(1 / 3, 16)
+say 'TRUNC(2 ** 52 - 0.5)' TRUNC(2 ** 52 - 0.5)
+say 'POWER(TRUNC(-0.5), -1)' POWER(TRUNC(-0.5), -1)
+say 'TRUNC(-1E999)' TRUNC(-1E999) 'TRUNC(1E999, 2)' TRUNC(1E999, 2)
+say 'TRUNC(1E300, 16)' TRUNC(1E300, 16)
+say 'MAX(3, 7, 5)' MAX(3, 7, 5) 'MIN(3, 7, 5)' MIN(3, 7, 5)
+say 'MAX(-2)' MAX(-2) 'MAX(1, 2, 3, 4)' MAX(1, 2, 3, 4) 'MIN(4, 3, 2, 1)' MIN(4, 3, 2, 1)
+say 'MAX(-1E999, 5)' MAX(-1E999, 5) 'MIN(-1E999, 5)' MIN(-1E999, 5)
+say 'MAX(1, NaN)' MAX(1, nan) 'MIN(1, NaN, 0)' MIN(1, nan, 0)
+~~ Ties keep the earlier argument.
+say 'MAX(-0, 0)' POWER(MAX(-0, 0), -1) 'MAX(0, -0)' POWER(MAX(0, -0), -1)
+say 'MIN(-0, 0)' POWER(MIN(-0, 0), -1) 'MIN(0, -0)' POWER(MIN(0, -0), -1)
+say 'PI()' PI() 'FUZZ()' FUZZ()
+say 'FORMAT(2.71828, 2)' FORMAT(2.71828, 2) 'FORMAT(2.71828, 2.9)' FORMAT(2.71828, 2.9)
+say 'FORMAT(-2.5, 0)' FORMAT(-2.5, 0) 'FORMAT(2.5, 0)' FORMAT(2.5, 0)
+say 'FORMAT(0.125, 2)' FORMAT(0.125, 2) 'FORMAT(2.789, 2.5)' FORMAT(2.789, 2.5)
+say 'FORMAT(2.71828)' FORMAT(2.71828) 'FORMAT(1 / 3)' FORMAT(1 / 3)
+say 'FORMAT(2.71828, 16)' FORMAT(2.71828, 16) 'FORMAT(1 / 3, 16)' FORMAT(1 / 3, 16)
+say 'POWER(FORMAT(-0.0000004, 6), -1)' POWER(FORMAT(-0.0000004, 6), -1)
+say 'FORMAT(-1E999, 3)' FORMAT(-1E999, 3) 'FORMAT(1E300, 16)' FORMAT(1E300, 16)

@@ -1,0 +1,3 @@
+~~ ABS keeps a NaN, which is refused as a result.
+nan = (-8) ** (1 / 3)
+say ABS(nan)

@@ -1,0 +1,2 @@
+~~ ABS takes exactly one argument.
+say ABS(1, 2)

@@ -1,0 +1,4 @@
+~~ Bit operands run from 0 to 4294967295.
+numeric digits 10
+say 'BITAND(4294967295)' BITAND(4294967295)
+say BITAND(4294967296)

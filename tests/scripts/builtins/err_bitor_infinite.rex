@@ -1,0 +1,3 @@
+~~ An infinite operand is out of range.
+numeric digits 10
+say BITOR(1, 1E999)

@@ -1,0 +1,3 @@
+~~ The bit functions need at least one argument.
+numeric digits 10
+say BITXOR()

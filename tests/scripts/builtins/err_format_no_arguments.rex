@@ -1,0 +1,2 @@
+~~ FORMAT takes one or two arguments.
+say FORMAT()

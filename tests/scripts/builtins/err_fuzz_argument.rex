@@ -1,0 +1,2 @@
+~~ FUZZ takes no argument.
+say FUZZ(0)

@@ -1,0 +1,2 @@
+~~ The logarithm needs a positive argument.
+say LOG(-1)

@@ -1,0 +1,2 @@
+~~ MAX needs at least one argument.
+say MAX()

@@ -1,0 +1,2 @@
+~~ MIN needs at least one argument.
+say MIN()

@@ -1,0 +1,2 @@
+~~ PI takes no argument.
+say PI(1)

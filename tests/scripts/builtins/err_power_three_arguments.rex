@@ -1,0 +1,2 @@
+~~ POWER takes exactly two arguments.
+say POWER(2, 3, 4)

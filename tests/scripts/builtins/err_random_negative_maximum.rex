@@ -1,0 +1,2 @@
+~~ With one bound the lower bound is 0.
+say RANDOM(-1)

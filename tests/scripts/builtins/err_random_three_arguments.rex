@@ -1,0 +1,2 @@
+~~ RANDOM takes one or two bounds.
+say RANDOM(1, 2, 3)

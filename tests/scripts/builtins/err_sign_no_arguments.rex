@@ -1,0 +1,2 @@
+~~ SIGN takes exactly one argument.
+say SIGN()

@@ -1,0 +1,2 @@
+~~ The one-argument functions take exactly one.
+say SQRT()

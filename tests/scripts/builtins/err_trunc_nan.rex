@@ -1,0 +1,3 @@
+~~ TRUNC keeps a NaN, which is refused as a result.
+nan = (-8) ** (1 / 3)
+say TRUNC(nan)

@@ -1,0 +1,2 @@
+~~ TRUNC takes one or two arguments.
+say TRUNC()
