@@ -1,0 +1,5 @@
+y = 1
+p()
+p: procedure
+say 'in p'
+say y
