@@ -1,0 +1,4 @@
+say f(1)
+f: procedure
+arg a, b
+return a

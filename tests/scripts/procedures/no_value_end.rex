@@ -1,0 +1,5 @@
+x = f(1) + 1
+say 'no'
+f:
+end
+return 1

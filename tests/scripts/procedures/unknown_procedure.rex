@@ -1,0 +1,2 @@
+say 'a'
+x = nothere(1) + 1
