@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "recovery_helpers.h"
+#include "source/keywords.h"
 #include "source/lexer.h"
 
 using namespace quern;
@@ -171,4 +174,139 @@ TEST(Lexer, CarriageReturnCountsAsAColumn) {
     next_token(buffer, token);  // LF
     EXPECT_EQ(buffer.line, 1u);
     EXPECT_EQ(buffer.column, 0u);
+}
+
+TEST(Lexer, EveryKeywordAndBuiltinNameInAnyCase) {
+    struct Case {
+        const char* word;
+        int kind;
+    } keywords[] = {
+        {"do", TOK_DO},           {"End", TOK_END},         {"WHILE", TOK_WHILE},
+        {"until", TOK_UNTIL},     {"forever", TOK_FOREVER}, {"to", TOK_TO},
+        {"by", TOK_BY},           {"for", TOK_FOR},         {"if", TOK_IF},
+        {"else", TOK_ELSE},       {"exit", TOK_EXIT},       {"then", TOK_THEN},
+        {"leave", TOK_LEAVE},     {"iterate", TOK_ITERATE}, {"nop", TOK_NOP},
+        {"numeric", TOK_NUMERIC}, {"digits", TOK_DIGITS},   {"form", TOK_FORM},
+        {"Engineering", TOK_ENGINEERING}, {"scientific", TOK_SCIENTIFIC},
+        {"say", TOK_SAY},         {"select", TOK_SELECT},   {"when", TOK_WHEN},
+        {"otherwise", TOK_OTHERWISE}, {"return", TOK_RETURN}, {"arg", TOK_ARG},
+        {"procedure", TOK_PROCEDURE}, {"expose", TOK_EXPOSE}, {"pull", TOK_PULL},
+    };
+    for (const Case& c : keywords) {
+        Scanned s = scan_all(c.word);
+        EXPECT_EQ(s.tokens[0].type, c.kind) << c.word;
+    }
+    const char* builtins[] = {"bitand", "bitor", "bitxor", "format", "fuzz", "random", "sqrt", "exp", "log",
+                              "log10",  "sinh",  "cosh",   "tanh",   "power", "sin",   "cos",  "tan", "cotan",
+                              "pi",     "arcsin", "arccos", "arctan", "trunc", "abs",  "sign", "max", "min"};
+    for (const char* name : builtins) EXPECT_EQ(scan_all(name).tokens[0].type, TOK_BUILTIN) << name;
+    // Near misses stay names.
+    for (const char* name : {"SAYING", "TOTAL", "DOX", "LOG11", "PIE", "D", "MAXIMUM", "E"})
+        EXPECT_EQ(scan_all(name).tokens[0].type, TOK_IDENTIFIER) << name;
+}
+
+TEST(Lexer, MatchFunctionsLookOnlyAtTheText) {
+    Token token;
+    token.type = TOK_STRING;
+    strcpy(token.text, "SAY");
+    EXPECT_TRUE(match_keyword(token));
+    EXPECT_EQ(token.type, TOK_SAY);
+    strcpy(token.text, "say");  // the lexer upper-cases first; the lookup is exact
+    token.type = TOK_IDENTIFIER;
+    EXPECT_FALSE(match_keyword(token));
+    EXPECT_EQ(token.type, TOK_IDENTIFIER);
+    strcpy(token.text, "SQRT");
+    EXPECT_FALSE(match_keyword(token));
+    EXPECT_TRUE(match_builtin_name(token));
+    EXPECT_EQ(token.type, TOK_BUILTIN);
+    strcpy(token.text, "DO");
+    token.type = TOK_IDENTIFIER;
+    EXPECT_FALSE(match_builtin_name(token));
+    EXPECT_EQ(token.type, TOK_IDENTIFIER);
+}
+
+TEST(Lexer, FixedTextsOfOperatorsAndLineKinds) {
+    Scanned s = scan_all("+ - * / % ** & | && \\ = /= < <= > >= || ( ) , : ;\n");
+    const char* texts[] = {"+", "-", "*", "/", "%", "**", "&", "|", "&&", "\\", "=", "/=", "<", "<=", ">", ">=",
+                           "||", "(", ")", ",", ":", ";", "ENDL", "EOF"};
+    ASSERT_EQ(s.tokens.size(), sizeof texts / sizeof texts[0]);
+    for (size_t i = 0; i < s.tokens.size(); i++) EXPECT_STREQ(s.tokens[i].text, texts[i]) << i;
+    for (const char* strict : {"==", "/==", "<<", "<<=", ">>", ">>="})
+        EXPECT_STREQ(scan_all(strict).tokens[0].text, "") << strict;
+}
+
+TEST(Lexer, MakeTokenFillsWhatTheKindCarries) {
+    Token token;
+    make_token(token, TOK_NUMBER, "2.5E1");
+    EXPECT_EQ(token.number, 25.0);
+    make_token(token, TOK_STRING, "Mixed Case");
+    EXPECT_STREQ(token.text, "Mixed Case");
+    make_token(token, TOK_MINUS, "ignored");
+    EXPECT_STREQ(token.text, "-");
+    make_token(token, TOK_STRICT_EQUAL, "==");
+    EXPECT_STREQ(token.text, "");
+    EXPECT_EQ(token.type, TOK_STRICT_EQUAL);
+}
+
+TEST(Lexer, NumberForms) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"0", 0.0},       {"007", 7.0},    {"1e5", 1e5},   {"1E-2", 0.01},
+        {"2.", 2.0},      {"3.25", 3.25},  {"1.5E+3", 1500.0},
+        {"1.2345678901234", 1.2345678901234},  // 15 characters
+        {"1E-999", 0.0},
+    };
+    for (const Case& c : cases) {
+        Scanned s = scan_all(c.text);
+        ASSERT_EQ(kinds(s), (std::vector<int>{TOK_NUMBER, TOK_END_OF_TEXT})) << c.text;
+        EXPECT_EQ(s.tokens[0].number, c.value) << c.text;
+    }
+    // A sign is its own token; a letter other than E starts the next token.
+    EXPECT_EQ(kinds(scan_all("-5")), (std::vector<int>{TOK_MINUS, TOK_NUMBER, TOK_END_OF_TEXT}));
+    EXPECT_EQ(kinds(scan_all("5x")), (std::vector<int>{TOK_NUMBER, TOK_IDENTIFIER, TOK_END_OF_TEXT}));
+    // Every character counts against the 15, the dot and exponent included.
+    EXPECT_EQ(scan_all("1.23456789012345").error,
+              "RX-LEXER ERROR: Number too long (pos=15 len=16 char=53 (0x35))\n");
+    EXPECT_EQ(scan_all("1E+").error, "RX-LEXER ERROR: Invalid exponent (pos=3 len=3 char=0 (0x00))\n");
+}
+
+TEST(Lexer, StringsSpanLinesAndKeepEverything) {
+    Scanned s = scan_all("'a\nb' \"it's\" ''");
+    ASSERT_EQ(kinds(s), (std::vector<int>{TOK_STRING, TOK_STRING, TOK_STRING, TOK_END_OF_TEXT}));
+    EXPECT_STREQ(s.tokens[0].text, "a\nb");
+    EXPECT_STREQ(s.tokens[1].text, "it's");
+    EXPECT_STREQ(s.tokens[2].text, "");
+    EXPECT_EQ(scan_all("say \"a\n\n\n").error,
+              "RX-LEXER ERROR: Unterminated string (pos=9 len=9 char=0 (0x00))\n");
+}
+
+TEST(Lexer, NameCharacters) {
+    Scanned s = scan_all("_x a1_b.c\tDone");
+    ASSERT_EQ(kinds(s), (std::vector<int>{TOK_IDENTIFIER, TOK_IDENTIFIER, TOK_IDENTIFIER, TOK_END_OF_TEXT}));
+    EXPECT_STREQ(s.tokens[0].text, "_X");
+    EXPECT_STREQ(s.tokens[1].text, "A1_B.C");
+    EXPECT_STREQ(s.tokens[2].text, "DONE");
+    // A name stops at a character it cannot hold.
+    EXPECT_EQ(kinds(scan_all("a$")), (std::vector<int>{TOK_IDENTIFIER}));
+    EXPECT_EQ(scan_all("a$").error, "RX-LEXER ERROR: Unknown character (pos=1 len=2 char=36 (0x24))\n");
+}
+
+TEST(Lexer, CharactersNoRecogniserTakes) {
+    for (const char* text : {"!", "?", "@", "#", "$", "~", "^", ".", "`", "[", "{", "\x01", "\x7F", "\x80", "\xFF"}) {
+        Scanned s = scan_all(text);
+        unsigned c = (unsigned char)text[0];
+        char expected[128];
+        snprintf(expected, sizeof expected, "RX-LEXER ERROR: Unknown character (pos=0 len=1 char=%u (0x%02X))\n", c,
+                 c);
+        EXPECT_EQ(s.error, expected) << c;
+    }
+}
+
+TEST(Lexer, BlanksAndTabsBeforeTheEndGiveTheEnd) {
+    Scanned s = scan_all("say 1 \t ");
+    EXPECT_EQ(kinds(s), (std::vector<int>{TOK_SAY, TOK_NUMBER, TOK_END_OF_TEXT}));
+    EXPECT_EQ(s.error, "");
+    EXPECT_EQ(kinds(scan_all(" \t")), (std::vector<int>{TOK_END_OF_TEXT}));
 }
