@@ -36,8 +36,14 @@ double round_places(double x, uint8_t places) {
     // Past the largest doubles the scaled value overflows; such an x is
     // already whole, so it is its own rounding.
     if (!std::isfinite(scaled) && std::isfinite(x)) return x;
-    double t = scaled + 0.5;
-    if (t < 4503599627370496.0) t = trunc(t);
+    // From 2^52 on every double is whole. Below it the half is compared with
+    // the exact fraction rather than added: adding it could round up a
+    // fraction just under one half, or an odd whole value to the next even one.
+    double t = scaled;
+    if (scaled < 4503599627370496.0) {
+        t = floor(scaled);
+        if (scaled - t >= 0.5) t += 1;
+    }
     return copysign(t / s, x);
 }
 

@@ -50,6 +50,7 @@ void strip_mantissa_zeros(char* text) {
 }  // namespace
 
 void format_number(double value, char* out, size_t size, int8_t digits, int32_t form) {
+    if (size == 0) return;  // no room even for the terminator
     if (std::isnan(value)) return put_text(out, size, "NaN");
     if (std::isinf(value)) return put_text(out, size, value > 0 ? "Infinity" : "-Infinity");
     if (value == 0) return put_text(out, size, "0");

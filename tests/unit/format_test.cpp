@@ -1,0 +1,243 @@
+// Number rendering under NUMERIC DIGITS and NUMERIC FORM.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "format/number_format.h"
+
+using namespace quern;
+
+namespace {
+
+constexpr int32_t SCI = FORM_SCIENTIFIC;
+constexpr int32_t ENG = FORM_ENGINEERING;
+
+std::string render(double value, int digits, int32_t form, size_t size = 100) {
+    char out[100];
+    format_number(value, out, size, (int8_t)digits, form);
+    return out;
+}
+
+struct Row {
+    double value;
+    int digits;
+    int32_t form;
+    const char* text;
+};
+
+}  // namespace
+
+TEST(FormatNumber, RendersTheReferenceTable) {
+    const Row rows[] = {
+        {1.0 / 3, 9, SCI, "0.333333333"},
+        {2.0 / 3, 9, SCI, "0.666666667"},
+        {10.0 / 4, 9, SCI, "2.5"},
+        {0.1 + 0.2, 9, SCI, "0.3"},
+        {-5, 9, SCI, "-5"},
+        {12345.678, 9, SCI, "12345.678"},
+        {123456789, 9, SCI, "123456789"},
+        {1234567890, 9, SCI, "1.23456789E+9"},
+        {1E9, 9, SCI, "1E+9"},
+        {0.000001, 9, SCI, "0.000001"},
+        {0.0000001, 9, SCI, "1E-7"},
+        {0.000123456789123, 9, ENG, "0.000123456789"},
+        {12345678901, 9, ENG, "12.3456789E+9"},
+        {123456789012, 9, ENG, "123.456789E+9"},
+        {6.02214076E23, 9, ENG, "602.214076E+21"},
+        {0.0000001, 9, ENG, "100E-9"},
+        {0.000000015, 9, ENG, "15E-9"},
+        {314159.265358979, 4, SCI, "3.142E+5"},
+        {314159.265358979, 4, ENG, "314.2E+3"},
+        {2.25, 2, SCI, "2.2"},
+        {12345, 1, SCI, "1E+4"},
+        {12345, 1, ENG, "12E+3"},
+        {7, 0, SCI, "7E+0"},
+        {1.0 / 3, 200, SCI, "3E-1"},  // 200 reads as -56
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(render(row.value, row.digits, row.form), row.text)
+            << row.value << " digits " << row.digits << " form " << row.form;
+}
+
+TEST(FormatNumber, EdgeCases) {
+    const Row rows[] = {
+        // A carry into one more digit is not renormalised.
+        {999999999.9, 9, SCI, "1000000000"},
+        {99999999999.6, 9, SCI, "10E+10"},
+        {9.96, 2, SCI, "10"},
+        {9.6, 0, SCI, "10E+0"},
+        // Plain notation ignores FORM; ENGINEERING exponents for negative e.
+        {12345.678, 9, ENG, "12345.678"},
+        {0.00000005, 9, ENG, "50E-9"},
+        {0.000000001, 9, ENG, "1E-9"},
+        {-0.0000000123, 9, ENG, "-12.3E-9"},
+        {1.5E-10, 9, ENG, "150E-12"},
+        {-1234567890, 9, SCI, "-1.23456789E+9"},
+        // The edges of plain notation with the initial DIGITS.
+        {999999999, 9, SCI, "999999999"},
+        {0.00000123, 9, SCI, "0.00000123"},
+        {-0.000001, 9, SCI, "-0.000001"},
+        // Negative DIGITS: the exponential form with no decimals.
+        {12345, -1, SCI, "1E+4"},
+        {12345, -128, ENG, "12E+3"},
+        {0.5, 255, SCI, "5E-1"},  // 255 reads as -1
+        {7, 0, ENG, "7E+0"},
+        {1E-7, 0, ENG, "100E-9"},
+        // Subnormals keep the double's full precision.
+        {5E-324, 9, SCI, "4.94065646E-324"},
+        {1E-320, 9, SCI, "9.99988867E-321"},
+        {-5E-324, 9, SCI, "-4.94065646E-324"},
+        {5E-324, 9, ENG, "4.94065646E-324"},
+        {2E-322, 9, SCI, "1.97626258E-322"},
+        {2E-322, 9, ENG, "197.626258E-324"},
+        {DBL_MIN, 9, SCI, "2.22507386E-308"},
+        {DBL_MAX, 9, SCI, "1.79769313E+308"},
+        {DBL_MAX, 9, ENG, "179.769313E+306"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(render(row.value, row.digits, row.form), row.text)
+            << row.value << " digits " << row.digits << " form " << row.form;
+}
+
+TEST(FormatNumber, SpecialValuesIgnoreTheSettings) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (int digits : {-128, -1, 0, 1, 9, 127}) {
+        for (int32_t form : {SCI, ENG}) {
+            EXPECT_EQ(render(nan, digits, form), "NaN");
+            EXPECT_EQ(render(-nan, digits, form), "NaN");
+            EXPECT_EQ(render(std::nan("123"), digits, form), "NaN");
+            EXPECT_EQ(render(inf, digits, form), "Infinity");
+            EXPECT_EQ(render(-inf, digits, form), "-Infinity");
+            EXPECT_EQ(render(0.0, digits, form), "0");
+            EXPECT_EQ(render(-0.0, digits, form), "0");
+        }
+    }
+}
+
+TEST(FormatNumber, VeryLargeDigitsAreCutAt99Characters) {
+    // The first 99 digits of the exact value of the double nearest 1E120.
+    EXPECT_EQ(render(1E120, 127, SCI),
+              "999999999999999980003468347394201181668805192897008518188648311830772414627428725464789434929992439");
+    // The exponent falls beyond the cut and is lost.
+    EXPECT_EQ(render(1E200, 120, SCI), "1." + std::string(97, '0'));
+    EXPECT_EQ(render(1E200, 120, ENG), "100." + std::string(95, '0'));
+    // Plain notation with many decimals: the exact binary value shows.
+    EXPECT_EQ(render(0.1, 30, SCI), "0.100000000000000005551115123126");
+}
+
+TEST(FormatNumber, CutsToTheBufferGivenAndNeverWritesPastIt) {
+    char out[16];
+    memset(out, '#', sizeof out);
+    format_number(1.0 / 3, out, 5, 9, SCI);
+    EXPECT_STREQ(out, "0.33");
+    EXPECT_EQ(out[5], '#');
+
+    memset(out, '#', sizeof out);
+    format_number(-INFINITY, out, 4, 9, SCI);
+    EXPECT_STREQ(out, "-In");
+    EXPECT_EQ(out[4], '#');
+
+    memset(out, '#', sizeof out);
+    format_number(42, out, 1, 9, SCI);
+    EXPECT_EQ(out[0], '\0');
+    EXPECT_EQ(out[1], '#');
+
+    memset(out, '#', sizeof out);
+    format_number(42, out, 0, 9, SCI);
+    EXPECT_EQ(out[0], '#');  // no room: nothing is written
+}
+
+// Significant digits of a rendering: the digits before any E, without the
+// leading zeros.
+static int significant_digits(const std::string& text) {
+    int count = 0;
+    bool leading = true;
+    for (char c : text) {
+        if (c == 'E') break;
+        if (c < '0' || c > '9') continue;
+        if (leading && c == '0') continue;
+        leading = false;
+        count++;
+    }
+    return count;
+}
+
+// Every DIGITS setting, both forms, over values of every kind: the structural
+// rules hold whatever the setting.
+TEST(FormatNumber, SweepOverEverySetting) {
+    const double values[] = {1,      -1,        7,         0.5,        1.0 / 3,     -2.0 / 3,   9.999999,
+                             10,     99.95,     123.456,   -1234.5678, 999999999.9, 1E9,        1E-6,
+                             1E-7,   0.000123,  6.02E23,   1.6E-19,    -1E100,      1E300,      DBL_MAX,
+                             -DBL_MAX, DBL_MIN, 1E-310,    5E-324,     -1E-320,     2.5E-315,   4503599627370497.0,
+                             M_PI,   -M_E,      1E15,      1E16,       0.1 + 0.2,   12345678901234567890.0};
+    const int32_t canary_size = 12;
+    for (int digits = -128; digits <= 127; digits++) {
+        for (int32_t form : {SCI, ENG}) {
+            for (double value : values) {
+                SCOPED_TRACE(::testing::Message() << value << " digits " << digits << " form " << form);
+                char out[100 + canary_size];
+                memset(out, '#', sizeof out);
+                format_number(value, out, 100, (int8_t)digits, form);
+                ASSERT_EQ(std::string(out + 100, canary_size), std::string(canary_size, '#'));
+                std::string text = out;
+                ASSERT_LE(text.size(), 99u);
+                ASSERT_FALSE(text.empty());
+
+                // A small buffer is never overrun either.
+                char small[8 + canary_size];
+                memset(small, '#', sizeof small);
+                format_number(value, small, 8, (int8_t)digits, form);
+                ASSERT_EQ(std::string(small + 8, canary_size), std::string(canary_size, '#'));
+                ASSERT_LE(strlen(small), 7u);
+
+                // The rules below need the whole text: render it again where
+                // nothing is cut (the plain form of DBL_MAX with 127 decimals
+                // fits in 1000 characters).
+                char whole[1000];
+                format_number(value, whole, sizeof whole, (int8_t)digits, form);
+                text = whole;
+                ASSERT_LT(text.size(), sizeof whole - 1);
+
+                // At most DIGITS significant digits, plus one for a carry; at
+                // least one digit even at DIGITS 0 or below; ENGINEERING
+                // keeps up to three integer digits.
+                int allowed = digits < 1 ? 1 : digits;
+                if (form == ENG && allowed < 3) allowed = 3;
+                EXPECT_LE(significant_digits(text), allowed + 1);
+
+                // The text reads back as the value, as exactly as DIGITS allows.
+                char* end = nullptr;
+                long double back = strtold(text.c_str(), &end);  // long: DBL_MAX may read back above it
+                EXPECT_EQ(*end, '\0');
+                EXPECT_EQ(std::signbit(back), std::signbit(value));
+                if (digits >= 1 && digits <= 17) {
+                    long double tolerance = powl(10.0L, 1 - digits) * fabsl(value);
+                    EXPECT_LE(fabsl(back - value), tolerance);
+                }
+
+                // No trailing zeros after a point, no bare point.
+                size_t exponent = text.find('E');
+                std::string mantissa = text.substr(0, exponent);
+                if (mantissa.find('.') != std::string::npos) {
+                    EXPECT_NE(mantissa.back(), '0');
+                    EXPECT_NE(mantissa.back(), '.');
+                }
+                // Exponential notation has a signed exponent, a multiple of
+                // three in ENGINEERING form.
+                if (exponent != std::string::npos) {
+                    ASSERT_LT(exponent + 2, text.size());
+                    EXPECT_TRUE(text[exponent + 1] == '+' || text[exponent + 1] == '-');
+                    if (form == ENG) {
+                        EXPECT_EQ(atoi(text.c_str() + exponent + 1) % 3, 0);
+                    }
+                }
+            }
+        }
+    }
+}
