@@ -26,6 +26,8 @@ enum class BitOp { AND, OR, XOR };
 bool combine_bits(const double* args, int count, double* result, BitOp op) {
     *result = NAN;
     if (count < 1) return false;
+    // Every operand is checked before any is converted, so each conversion
+    // to 32 bits is exact.
     for (int i = 0; i < count; i++)
         if (!is_bit_operand(args[i])) return false;
     uint32_t bits = (uint32_t)args[0];
@@ -124,7 +126,8 @@ bool builtin_random(const double* args, int count, double* result) {
     double high = count == 2 ? args[1] : args[0];
     if (!is_whole(low) || !is_whole(high) || high < low) return false;
     // A span that does not fit 32 bits (an infinite bound included) has no
-    // usable divisor.
+    // usable divisor. What passes is a whole number from 1 to 2^32 - 1, so
+    // its conversion is exact and the divisor is never zero.
     double span = high - low + 1;
     if (!(span < UINT32_LIMIT)) return false;
     uint32_t r = (uint32_t)rand();
@@ -147,6 +150,7 @@ bool builtin_format(const double* args, int count, double* result) {
         return true;
     }
     double n = args[1];
+    // Checked first: n is from 0 to 16 when it is converted.
     if (std::isnan(n) || places_out_of_range(n)) return false;
     *result = round_places(args[0], (uint8_t)trunc(n));
     return true;
