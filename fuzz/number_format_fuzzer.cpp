@@ -1,0 +1,159 @@
+// Renders one arbitrary double under every DIGITS setting (-128..127) and
+// both FORMs and checks the rendering against the formatter's rules:
+// - nothing is written past the buffer, whatever its size (guard bytes), and
+//   the text is terminated within it; a 100-byte buffer holds at most 99;
+// - a cut rendering is the start of the whole one (the cut comes before the
+//   zeros are stripped, so a mantissa cut before its E keeps its zeros);
+// - the whole rendering is NaN, Infinity, -Infinity, 0, or a sign, digits,
+//   at most one point and at most one exponent E+n or E-n, ENGINEERING
+//   exponents being multiples of three;
+// - it carries no more significant digits than DIGITS allows (at least one,
+//   and up to three for an ENGINEERING mantissa), has the value's sign, and
+//   for DIGITS 1 and up reads back within the rounding DIGITS allows.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include "format/number_format.h"
+#include "host/limits.h"
+
+namespace {
+
+constexpr size_t GUARD = 32;
+constexpr unsigned char GUARD_BYTE = 0xA5;
+constexpr size_t WHOLE_SIZE = 1024;  // holds any rendering uncut
+
+// What is being checked, for the report of a failed rule.
+struct Case {
+    double value;
+    int digits;
+    int32_t form;
+    size_t size;
+} current;
+
+#define check(condition) require((condition), #condition, __LINE__)
+
+void require(bool condition, const char* rule, int line) {
+    if (condition) return;
+    fprintf(stderr, "rule broken (line %d): %s\nvalue %.17g (%a), DIGITS %d, FORM %d, buffer %zu\n", line, rule,
+            current.value, current.value, current.digits, (int)current.form, current.size);
+    abort();
+}
+
+// Renders into `size` bytes followed by guard bytes and checks both.
+void render_guarded(double value, int8_t digits, int32_t form, size_t size, char* text) {
+    current = {value, digits, form, size};
+    unsigned char area[WHOLE_SIZE + GUARD];
+    memset(area, GUARD_BYTE, sizeof area);
+    quern::format_number(value, reinterpret_cast<char*>(area), size, digits, form);
+    for (size_t i = size; i < size + GUARD; i++) check(area[i] == GUARD_BYTE);
+    if (size == 0) {
+        text[0] = '\0';
+        return;
+    }
+    size_t length = strnlen(reinterpret_cast<char*>(area), size);
+    check(length < size);
+    memcpy(text, area, length + 1);
+}
+
+bool starts_with(const char* text, const char* prefix) { return strncmp(text, prefix, strlen(prefix)) == 0; }
+
+// A cut rendering without its E: its trailing fraction zeros, then a bare
+// point, are what stripping would have removed.
+void strip_fraction(char* text) {
+    char* point = strchr(text, '.');
+    if (!point) return;
+    char* end = text + strlen(text);
+    while (end > point + 1 && end[-1] == '0') end--;
+    if (end == point + 1) end = point;
+    *end = '\0';
+}
+
+void check_whole(double value, int digits, int32_t form, const char* text) {
+    current = {value, digits, form, WHOLE_SIZE};
+    if (std::isnan(value)) return check(strcmp(text, "NaN") == 0);
+    if (std::isinf(value)) return check(strcmp(text, value > 0 ? "Infinity" : "-Infinity") == 0);
+    if (value == 0) return check(strcmp(text, "0") == 0);
+
+    const char* at = text;
+    check((*at == '-') == (value < 0));
+    if (*at == '-') at++;
+
+    int significant = 0, pending_zeros = 0, integer_digits = 0;
+    bool seen_point = false, seen_nonzero = false;
+    for (; *at && *at != 'E'; at++) {
+        if (*at == '.') {
+            check(!seen_point);
+            seen_point = true;
+            continue;
+        }
+        check(*at >= '0' && *at <= '9');
+        if (!seen_point) integer_digits++;
+        if (*at != '0') {
+            significant += pending_zeros + 1;
+            pending_zeros = 0;
+            seen_nonzero = true;
+        } else if (seen_nonzero) {
+            pending_zeros++;
+        }
+    }
+    check(integer_digits >= 1);
+    // Stripping leaves no bare point and no zero closing a fraction.
+    check(at[-1] != '.');
+    if (seen_point) check(at[-1] != '0');
+
+    bool exponential = *at == 'E';
+    if (exponential) {
+        at++;
+        check(*at == '+' || *at == '-');
+        const char* exponent_digits = at + 1;
+        check(*exponent_digits != '\0');
+        for (const char* d = exponent_digits; *d; d++) check(*d >= '0' && *d <= '9');
+        check(exponent_digits[0] != '0' || exponent_digits[1] == '\0');  // no leading zeros
+        if (form == quern::FORM_ENGINEERING) check(strtol(at, nullptr, 10) % 3 == 0);
+        check(integer_digits <= 4);  // 999.5 may round up to 1000
+    }
+    int allowed = digits;
+    int floor_digits = exponential && form == quern::FORM_ENGINEERING ? 3 : 1;
+    if (allowed < floor_digits) allowed = floor_digits;
+    check(significant <= allowed);
+
+    if (digits >= 1) {
+        long double back = strtold(text, nullptr);
+        long double error = fabsl(back - (long double)value) / fabsl((long double)value);
+        long double tolerance = powl(10.0L, 1 - digits);
+        if (tolerance < 1e-14L) tolerance = 1e-14L;
+        check(error <= tolerance);
+    }
+}
+
+void check_setting(double value, int8_t digits, int32_t form, size_t cut_size) {
+    char whole[WHOLE_SIZE], part[WHOLE_SIZE];
+    render_guarded(value, digits, form, WHOLE_SIZE, whole);
+    check_whole(value, digits, form, whole);
+
+    size_t sizes[2] = {(size_t)quern::NUMBER_TEXT_SIZE, cut_size};
+    for (size_t size : sizes) {
+        render_guarded(value, digits, form, size, part);
+        if (size == (size_t)quern::NUMBER_TEXT_SIZE) check(strlen(part) <= 99);
+        if (!strchr(part, 'E')) strip_fraction(part);
+        if (!starts_with(whole, part)) fprintf(stderr, "whole \"%s\", cut \"%s\"\n", whole, part);
+        check(starts_with(whole, part));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < sizeof(double)) return 0;
+    double value;
+    memcpy(&value, data, sizeof value);
+    size_t cut_size = size > sizeof value ? data[sizeof value] % (size_t)(quern::NUMBER_TEXT_SIZE + 1) : 7;
+    for (int digits = -128; digits <= 127; digits++)
+        for (int32_t form : {quern::FORM_SCIENTIFIC, quern::FORM_ENGINEERING})
+            check_setting(value, (int8_t)digits, form, cut_size);
+    return 0;
+}

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Fills the fuzzers' seed corpora from the project's own scripts:
+#   fuzz/seed_corpus.sh OUT_DIR
+# makes OUT_DIR/script (every tests/scripts/**/*.rex and examples/*.rex, each
+# followed by its NAME.in as standard input when there is one) and
+# OUT_DIR/number_format (doubles of interest, 8 bytes each, plus a cut size).
+# The corpora are generated, never committed.
+set -euo pipefail
+
+out=${1:?usage: fuzz/seed_corpus.sh OUT_DIR}
+mkdir -p "$out/script" "$out/number_format"
+out=$(cd "$out" && pwd)
+cd "$(dirname "$0")/.."
+
+separator=$'\n#STDIN#\n'   # must match script_fuzzer.cpp
+n=0
+while IFS= read -r -d '' script; do
+  n=$((n + 1))
+  seed="$out/script/seed_$(printf %04d "$n")"
+  cat "$script" >"$seed"
+  input="${script%.rex}.in"
+  if [ -f "$input" ]; then
+    printf '%s' "$separator" >>"$seed"
+    cat "$input" >>"$seed"
+  fi
+done < <(find tests/scripts examples -name '*.rex' -print0 | sort -z)
+
+# Little-endian doubles: zeros, ones, powers of ten at the plain/exponential
+# borders, rounding carries, the extremes and subnormals, NaN and infinities.
+python3 - "$out/number_format" <<'PY'
+import struct, sys, os
+values = [0.0, -0.0, 1.0, -1.0, 1/3, 2/3, 0.1 + 0.2, 12345.678, 123456789.0, 1234567890.0,
+          1e9, 1e-6, 1e-7, 9.5e-7, 999999999.9, 99999999999.6, 9.96, 6.02214076e23,
+          0.000000015, 314159.265358979, 1e120, 1e200, 1.7976931348623157e308,
+          2.2250738585072014e-308, 5e-324, 1e-320, float('inf'), float('-inf'), float('nan'),
+          -float('nan'), 4503599627370496.0, 0.5, 999.5, 999999.5]
+for i, v in enumerate(values):
+    with open(os.path.join(sys.argv[1], "seed_%02d" % i), "wb") as f:
+        f.write(struct.pack("<d", v) + bytes([i * 7 % 101]))
+PY
+echo "seeded $n scripts into $out/script, $(ls "$out/number_format" | wc -l) numbers into $out/number_format"
