@@ -65,4 +65,15 @@ do i = 1 to 2
     end
   end
 end
+x = 0
+do while x < 4
+  x = x + 1
+  if x = 2 then iterate
+  say 'while iterate' x
+end
+do i = 1 to 5 until i >= 3
+  if i = 2 then iterate
+  say 'until iterate' i
+end
+say 'after UNTIL tail:' i
 say 'done'

@@ -10,6 +10,8 @@ f2(1)
 f3(1)
 say 'called as statements'
 say sum(1, 2, 3, 4)
+say find()
+say 'i after RETURN:' i
 outer: procedure
 g(7)
 arg n
@@ -33,3 +35,8 @@ nop
 sum: procedure
 arg p, q, r, s
 return p + q + r + s
+find:
+do i = 1 to 10
+  if i * i > 20 then return i
+end
+return 0
