@@ -1,0 +1,7 @@
+PAIR(3, 4)
+SAY a b
+PAIR(5, 6, 7)
+SAY a b
+PAIR:
+ARG a, b
+RETURN

@@ -1,0 +1,2 @@
+SAY 'main'
+ARG A

@@ -1,0 +1,3 @@
+SAY 'main'
+ARG
+SAY 'not reached'

@@ -1,0 +1,2 @@
+SAY 'start'
+total 5

@@ -1,0 +1,6 @@
+SHOW(4)
+ABS(1)
+SHOW:
+ARG n
+SAY 'shown' n
+RETURN

@@ -1,0 +1,2 @@
+SAY 'x'
+ITERATE k

@@ -1,0 +1,1 @@
+THEN SAY 1

@@ -1,0 +1,3 @@
+SAY 'a'
+LEAVE
+SAY 'b'

@@ -1,0 +1,6 @@
+NOP
+
+
+SAY 'after blank lines'
+NOP SAY 'same line'
+NOP

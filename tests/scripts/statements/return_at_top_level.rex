@@ -1,0 +1,3 @@
+SAY 'one'
+RETURN 5
+SAY 'two'

@@ -1,0 +1,3 @@
+SAY 'before'
+END
+SAY 'after'
