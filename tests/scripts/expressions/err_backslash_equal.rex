@@ -1,0 +1,2 @@
+A = 2
+IF A \= 1 THEN SAY 'x'

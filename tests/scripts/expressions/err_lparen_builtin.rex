@@ -1,0 +1,2 @@
+SAY PI()
+X = PI

@@ -1,0 +1,5 @@
+SAY 'calling'
+x = F()
+F:
+SAY 'in F'
+RETURN

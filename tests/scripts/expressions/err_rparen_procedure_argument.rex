@@ -1,0 +1,5 @@
+A = 2
+SAY F(A > 1)
+F:
+ARG v
+RETURN v

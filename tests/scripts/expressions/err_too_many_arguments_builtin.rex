@@ -1,0 +1,2 @@
+SAY MAX(1, 2, 3, 4)
+SAY MAX(1, 2, 3, 4, UNSET)

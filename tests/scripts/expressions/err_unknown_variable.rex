@@ -1,0 +1,3 @@
+COUNT = 2
+SAY count
+SAY Total
