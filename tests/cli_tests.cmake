@@ -1,4 +1,5 @@
-# The banner's exact lines, the usage text and the status of a wrong command line.
+# The banner's exact lines, the usage text and the status of a wrong command
+# line, and the report for a script that cannot be opened.
 function(run_quern expected_status)
   execute_process(COMMAND ${QUERN} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT status EQUAL expected_status)
@@ -25,3 +26,18 @@ foreach(args "" "a.rex;b.rex")
   endif()
 endforeach()
 
+
+# Scripts that cannot be opened: a missing file, a directory, a path longer
+# than the host allows. The banner comes first, then the one creation
+# message, and the status is -1.
+string(REPEAT "d/" 2100 too_long_path)
+foreach(path "${CMAKE_CURRENT_LIST_DIR}/no-such-script.rex" "${CMAKE_CURRENT_LIST_DIR}" "${too_long_path}x.rex")
+  run_quern(255 "${path}")
+  if(NOT output MATCHES "${banner_regex}")
+    message(FATAL_ERROR "banner has the wrong shape before a creation error:\n${output}")
+  endif()
+  string(REGEX REPLACE "${banner_regex}" "" rest "${output}")
+  if(NOT rest STREQUAL "REXX ERROR: INTERP_MALLOC ERROR\n")
+    message(FATAL_ERROR "quern ${path}: expected the creation error, got:\n[${rest}]")
+  endif()
+endforeach()

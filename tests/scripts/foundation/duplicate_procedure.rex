@@ -1,0 +1,5 @@
+say 'never'
+foo:
+return
+Foo:
+return

@@ -1,0 +1,2 @@
+start: say 'not main'
+say 'still start'

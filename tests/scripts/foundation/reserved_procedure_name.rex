@@ -1,0 +1,2 @@
+say 'never'
+  Sqrt : return 1
