@@ -1,5 +1,7 @@
-# Cross build for a Cortex-M4 microcontroller (Thumb-2, single-precision
-# FPU; doubles are computed in software) with newlib-nano:
+# Cross build for a Cortex-M4 microcontroller (Thumb-2) with newlib-nano.
+# Every value is a double, which the M4's single-precision FPU cannot
+# compute, so the soft-float ABI is used: it runs on parts with and without
+# the FPU and makes the smallest image.
 #   cmake -S examples/embed -B build-mcu -DCMAKE_TOOLCHAIN_FILE=cmake/arm-none-eabi.cmake
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR arm)
@@ -14,7 +16,7 @@ set(CMAKE_NM arm-none-eabi-nm)
 # build a static library instead of linking an executable.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
-set(QUERN_MCU_CPU_FLAGS "-mcpu=cortex-m4 -mthumb -mfpu=fpv4-sp-d16 -mfloat-abi=hard")
+set(QUERN_MCU_CPU_FLAGS "-mcpu=cortex-m4 -mthumb -mfloat-abi=soft")
 
 # Every function and object in a section of its own, so the linker can drop
 # what the firmware never reaches. No exceptions, no RTTI, no guard calls

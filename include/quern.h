@@ -16,7 +16,8 @@ constexpr int32_t RUN_FAILED_STATUS = -1000;
 // or -1000 after a reported error (the report went to the console). When
 // the run cannot start (the script cannot be opened, its labels or main
 // program are faulty, its first token is bad) it returns -1 and sets
-// *creation_error to the message, which the host prints.
+// *creation_error to the message, which the host prints. Not built with
+// QUERN_NO_STDIO (firmware without the standard streams).
 int32_t run_script(const char* path, const char** creation_error);
 
 // The same over a reader the host supplies (a script held in memory).

@@ -8,9 +8,18 @@ namespace quern {
 
 namespace {
 
+#ifndef QUERN_NO_STDIO
 void stdout_write(void*, const char* text, size_t length) { fwrite(text, 1, length, stdout); }
 void stdout_flush(void*) { fflush(stdout); }
 int stdin_read_char(void*) { return getchar(); }
+#else
+// Built without the standard streams (firmware): until the host installs
+// its console, output goes nowhere and there is no input, and none of the
+// C library's stream code is linked.
+void stdout_write(void*, const char*, size_t) {}
+void stdout_flush(void*) {}
+int stdin_read_char(void*) { return -1; }
+#endif
 
 const Console standard_console = {stdout_write, stdout_flush, stdin_read_char, nullptr};
 

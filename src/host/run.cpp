@@ -29,6 +29,7 @@ uint64_t step_budget = 0;
     stop_with_error(text);
 }
 
+#ifndef QUERN_NO_STDIO
 // Only a regular file is a script: a directory opens but cannot be read.
 bool is_regular_file(FILE* file) {
 #ifdef QUERN_HAS_FSTAT
@@ -39,6 +40,7 @@ bool is_regular_file(FILE* file) {
     return true;
 #endif
 }
+#endif
 
 Interpreter* allocate(Interpreter** created) {
     Interpreter* interp = static_cast<Interpreter*>(calloc(1, sizeof(Interpreter)));
@@ -77,8 +79,12 @@ struct Creation {
 
 void create_body(void* context) {
     Creation& creation = *static_cast<Creation*>(context);
+#ifdef QUERN_NO_STDIO
+    Interpreter* interp = interpreter_create_from_reader(*creation.reader, &creation.interp);
+#else
     Interpreter* interp = creation.reader ? interpreter_create_from_reader(*creation.reader, &creation.interp)
                                           : interpreter_create(creation.path, &creation.interp);
+#endif
     if (!interp) creation_error("INTERP_MALLOC ERROR");
 }
 
@@ -126,6 +132,9 @@ int32_t run(const char* path, const SourceReader* reader, const char** creation_
 
 }  // namespace
 
+// Without the standard streams there are no script files: the host
+// supplies a reader, and run_script(path) is not built.
+#ifndef QUERN_NO_STDIO
 Interpreter* interpreter_create(const char* path, Interpreter** created) {
     *created = nullptr;
     if (!path) return nullptr;
@@ -145,6 +154,7 @@ Interpreter* interpreter_create(const char* path, Interpreter** created) {
     prepare(*interp);
     return interp;
 }
+#endif
 
 Interpreter* interpreter_create_from_reader(const SourceReader& reader, Interpreter** created) {
     Interpreter* interp = allocate(created);
@@ -156,11 +166,15 @@ Interpreter* interpreter_create_from_reader(const SourceReader& reader, Interpre
 
 void interpreter_release(Interpreter* interp) {
     if (!interp) return;
+#ifndef QUERN_NO_STDIO
     if (interp->script_file) fclose(interp->script_file);
+#endif
     free(interp);
 }
 
+#ifndef QUERN_NO_STDIO
 int32_t run_script(const char* path, const char** creation_error) { return run(path, nullptr, creation_error); }
+#endif
 
 int32_t run_script_from_reader(const SourceReader& reader, const char** creation_error) {
     return run(nullptr, &reader, creation_error);

@@ -1,0 +1,29 @@
+#include "char_console.h"
+
+namespace quern_embed {
+
+namespace {
+
+void device_write(void* context, const char* text, size_t length) {
+    const CharDevice& device = *static_cast<const CharDevice*>(context);
+    for (size_t i = 0; i < length; i++) device.put_char(text[i]);
+}
+
+// A character device sends each byte as it gets it: nothing waits in a buffer.
+void device_flush(void*) {}
+
+int device_read_char(void* context) {
+    const CharDevice& device = *static_cast<const CharDevice*>(context);
+    return device.get_char ? device.get_char() : -1;
+}
+
+}  // namespace
+
+void char_console_init(quern::Console& console, const CharDevice& device) {
+    console.write = device_write;
+    console.flush = device_flush;
+    console.read_char = device_read_char;
+    console.context = const_cast<CharDevice*>(&device);
+}
+
+}  // namespace quern_embed

@@ -1,0 +1,19 @@
+// The interpreter's console over two character functions, such as a UART's
+// transmit and receive: output goes out a byte at a time, PULL reads bytes
+// until a line feed.
+#pragma once
+
+#include "quern.h"
+
+namespace quern_embed {
+
+struct CharDevice {
+    void (*put_char)(char c);
+    int (*get_char)();  // next input byte, -1 when there is none; may be null
+};
+
+// Fills `console` to drive `device`; install it with quern::console_set.
+// Both records must outlive the runs that use them.
+void char_console_init(quern::Console& console, const CharDevice& device);
+
+}  // namespace quern_embed

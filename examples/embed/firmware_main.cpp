@@ -1,0 +1,70 @@
+// A firmware image that embeds quern: the script lives in flash as a byte
+// array, its output goes out through a UART's data register, and PULL reads
+// from the UART's receiver. The interpreter's record is the one allocation.
+#include <cstdint>
+
+#include "char_console.h"
+#include "memory_reader.h"
+#include "quern.h"
+
+namespace {
+
+const char SCRIPT[] =
+    "/* Runs on the board: numbers, loops, a procedure and built-ins. */\n"
+    "say 'quern on a Cortex-M4'\n"
+    "do i = 1 to 5\n"
+    "  say i square(i) sqrt(i)\n"
+    "end\n"
+    "numeric digits 12\n"
+    "say 'pi is about' 4 * atan(1)\n"
+    "exit 0\n"
+    "square: procedure\n"
+    "  arg n\n"
+    "  return n * n\n";
+
+// USART1 of a typical Cortex-M4 part: status register and data register.
+// A board support package replaces these two functions.
+volatile uint32_t* const UART_STATUS = reinterpret_cast<volatile uint32_t*>(0x40011000u);
+volatile uint32_t* const UART_DATA = reinterpret_cast<volatile uint32_t*>(0x40011004u);
+constexpr uint32_t UART_TX_EMPTY = 1u << 7;
+constexpr uint32_t UART_RX_READY = 1u << 5;
+
+void uart_put_char(char c) {
+    while ((*UART_STATUS & UART_TX_EMPTY) == 0) {
+    }
+    *UART_DATA = (unsigned char)c;
+}
+
+// No byte waiting means no input: PULL then finds the end of input.
+int uart_get_char() { return (*UART_STATUS & UART_RX_READY) ? (int)(*UART_DATA & 0xFFu) : -1; }
+
+const quern_embed::CharDevice UART = {uart_put_char, uart_get_char};
+
+}  // namespace
+
+// Where the C library's standard output lands (see syscalls.cpp).
+extern "C" void uart_write_bytes(const char* bytes, int length) {
+    for (int i = 0; i < length; i++) uart_put_char(bytes[i]);
+}
+
+// Called by Reset_Handler once the C runtime is set up.
+extern "C" int firmware_main() {
+    quern::Console console;
+    quern_embed::char_console_init(console, UART);
+    quern::console_set(&console);
+
+    quern::SourceReader reader;
+    quern_embed::MemorySource source;
+    quern_embed::memory_reader_init(reader, source, SCRIPT, (int32_t)(sizeof SCRIPT - 1));
+
+    // A runaway script must not hang the device: bound the statements.
+    quern::set_step_budget(1000000);
+    const char* creation_error = nullptr;
+    int32_t status = quern::run_script_from_reader(reader, &creation_error);
+    if (creation_error) {
+        quern::console_puts(creation_error);
+        quern::console_putc('\n');
+    }
+    quern::console_flush();
+    return status == quern::RUN_FAILED_STATUS ? 1 : (int)status;
+}

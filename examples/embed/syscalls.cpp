@@ -1,0 +1,79 @@
+// The system calls newlib-nano expects, for a board with no file system:
+// the heap grows from the end of .bss up to the stack's reserve, standard
+// output and error go to the UART, and everything else fails cleanly.
+#include <sys/stat.h>
+#include <sys/time.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+
+#undef errno
+extern "C" int errno;
+
+extern "C" {
+extern char _end[];          // first byte after .bss: the heap starts here
+extern char _heap_limit[];   // the heap stops below the stack's reserve
+
+void uart_write_bytes(const char* bytes, int length);
+
+void* _sbrk(ptrdiff_t increment) {
+    static char* heap_top = _end;
+    if (increment < 0 || increment > _heap_limit - heap_top) {
+        errno = ENOMEM;
+        return reinterpret_cast<void*>(-1);
+    }
+    char* previous = heap_top;
+    heap_top += increment;
+    return previous;
+}
+
+int _write(int file, const char* bytes, int length) {
+    if (file != 1 && file != 2) {
+        errno = EBADF;
+        return -1;
+    }
+    uart_write_bytes(bytes, length);
+    return length;
+}
+
+int _read(int, char*, int) { return 0; }
+int _open(const char*, int, int) {
+    errno = ENOENT;
+    return -1;
+}
+int _close(int) { return -1; }
+int _lseek(int, int, int) { return -1; }
+int _isatty(int file) { return file >= 0 && file <= 2; }
+int _fstat(int, struct stat* status) {
+    status->st_mode = S_IFCHR;
+    return 0;
+}
+int _getpid() { return 1; }
+int _kill(int, int) {
+    errno = EINVAL;
+    return -1;
+}
+int _gettimeofday(struct timeval* now, void*) {
+    if (now) {
+        now->tv_sec = 0;
+        now->tv_usec = 0;
+    }
+    return 0;
+}
+[[noreturn]] void _exit(int) {
+    for (;;) {
+    }
+}
+}
+
+// The C library's own checks (an allocation inside rand failing) and
+// abort would print through stdio and raise a signal; on a board both stop.
+extern "C" [[noreturn]] void __assert_func(const char*, int, const char*, const char*) {
+    for (;;) {
+    }
+}
+extern "C" [[noreturn]] void abort() {
+    for (;;) {
+    }
+}
