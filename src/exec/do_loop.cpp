@@ -42,8 +42,8 @@ SavedCursor save_cursor(Interpreter& interp) {
     return {(int32_t)source.mark_position, source.mark_line, source.mark_column};
 }
 
-// Moves the cursor to a saved place and reads the token there. The single
-// mark slot is borrowed and put back.
+// Moves the cursor to a saved place and reads the token there. The cursor
+// is set directly; the buffer's mark is not involved.
 void go_to(Interpreter& interp, const SavedCursor& at) {
     SourceBuffer& source = *interp.current_frame->source;
     source.position = (uint64_t)at.position;
@@ -77,8 +77,8 @@ bool passes_limit(const DoLoop& loop) {
     return loop.step >= 0 ? v > loop.limit : v < loop.limit;
 }
 
-// Evaluates the condition whose text begins at `at`, then puts the cursor,
-// the mark and the current token back exactly as they were.
+// Evaluates the condition whose text begins at `at`, then puts the cursor
+// and the current token back exactly as they were.
 bool eval_saved_condition(Interpreter& interp, const SavedCursor& at) {
     SourceBuffer& source = *interp.current_frame->source;
     buffer_mark(source);
