@@ -67,9 +67,9 @@ void format_number(double value, char* out, size_t size, int8_t digits, int32_t 
     }
 
     double mantissa;
-    if (magnitude < DBL_MIN) {
-        // Ten to so low a power is not a normal double: scale the value up
-        // first so the mantissa keeps the value's full precision.
+    if (e < DBL_MIN_10_EXP) {
+        // Ten to so low a power is not a normal double (or is zero): scale
+        // the value up first so the mantissa keeps its full precision.
         mantissa = (value * 1e20) / pow(10.0, e + 20);
     } else {
         mantissa = value / pow(10.0, e);

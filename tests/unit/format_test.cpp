@@ -96,6 +96,10 @@ TEST(FormatNumber, EdgeCases) {
         {2E-322, 9, SCI, "1.97626258E-322"},
         {2E-322, 9, ENG, "197.626258E-324"},
         {DBL_MIN, 9, SCI, "2.22507386E-308"},
+        // Normal values whose power of ten is not normal: no digit is lost.
+        {DBL_MIN, 17, SCI, "2.2250738585072014E-308"},
+        {5.5E-308, 16, SCI, "5.5E-308"},
+        {7.7E-308, 16, ENG, "77E-309"},
         {DBL_MAX, 9, SCI, "1.79769313E+308"},
         {DBL_MAX, 9, ENG, "179.769313E+306"},
     };
