@@ -16,7 +16,9 @@ set(CMAKE_NM arm-none-eabi-nm)
 # build a static library instead of linking an executable.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
-set(QUERN_MCU_CPU_FLAGS "-mcpu=cortex-m4 -mthumb -mfloat-abi=soft")
+if(NOT DEFINED QUERN_MCU_CPU_FLAGS)
+  set(QUERN_MCU_CPU_FLAGS "-mcpu=cortex-m4 -mthumb -mfloat-abi=soft")
+endif()
 
 # Every function and object in a section of its own, so the linker can drop
 # what the firmware never reaches. No exceptions, no RTTI, no guard calls
@@ -30,7 +32,7 @@ set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Os -DNDEBUG")
 set(CMAKE_C_FLAGS_MINSIZEREL_INIT "-Os -DNDEBUG")
 
 # newlib-nano. No system-call library: the firmware brings its own stubs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "--specs=nano.specs -Wl,--gc-sections")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "--specs=nano.specs ${QUERN_MCU_EXTRA_LINK_FLAGS} -Wl,--gc-sections")
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

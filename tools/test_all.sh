@@ -18,4 +18,8 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
+# Cortex-M4 firmware build and size report, and the script suite under
+# qemu-arm on 32-bit ARM Linux and on the firmware's C library.
+bash tools/arm_checks.sh
+
 echo "All tests passed."

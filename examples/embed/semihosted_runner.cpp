@@ -1,0 +1,83 @@
+// The console program's behaviour rebuilt on the embedding interface, for
+// checking the firmware configuration of the core on a host: the script
+// file is read whole into memory and run through the memory reader, and the
+// console goes through the character device adapter. Built with newlib-nano
+// and run under qemu-arm, with semihosting standing in for the C library's
+// system calls.
+#include <cstdio>
+#include <cstdlib>
+
+#include "char_console.h"
+#include "host/banner.h"
+#include "memory_reader.h"
+#include "quern.h"
+
+namespace {
+
+void host_put_char(char c) { putchar((unsigned char)c); }
+int host_get_char() { return getchar(); }
+
+const quern_embed::CharDevice HOST = {host_put_char, host_get_char};
+
+// The whole file, or null when it cannot be read or does not fit 32 bits.
+char* read_whole_file(const char* path, int32_t* size) {
+    FILE* file = fopen(path, "rb");
+    if (!file) return nullptr;
+    size_t capacity = 4096, length = 0;
+    char* bytes = static_cast<char*>(malloc(capacity));
+    while (bytes) {
+        length += fread(bytes + length, 1, capacity - length, file);
+        if (length < capacity) break;
+        if (capacity > 0x3FFFFFFF) {
+            free(bytes);
+            bytes = nullptr;
+            break;
+        }
+        char* larger = static_cast<char*>(realloc(bytes, capacity * 2));
+        if (!larger) free(bytes);
+        bytes = larger;
+        capacity *= 2;
+    }
+    if (bytes && ferror(file)) {
+        free(bytes);
+        bytes = nullptr;
+    }
+    fclose(file);
+    *size = (int32_t)length;
+    return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    quern::Console console;
+    quern_embed::char_console_init(console, HOST);
+    quern::console_set(&console);
+
+    quern::print_banner(quern::current_year());
+    if (argc != 2) {
+        quern::print_usage();
+        fflush(stdout);
+        return 1;
+    }
+    int32_t size = 0;
+    char* bytes = read_whole_file(argv[1], &size);
+    if (!bytes) {
+        printf("cannot read %s\n", argv[1]);
+        fflush(stdout);
+        return -1;
+    }
+    quern::SourceReader reader;
+    quern_embed::MemorySource source;
+    quern_embed::memory_reader_init(reader, source, bytes, size);
+    const char* creation_error = nullptr;
+    int32_t status = quern::run_script_from_reader(reader, &creation_error);
+    if (creation_error) {
+        quern::console_puts(creation_error);
+        quern::console_putc('\n');
+        status = -1;
+    }
+    fflush(stdout);
+    free(bytes);
+    return status == quern::RUN_FAILED_STATUS ? 1 : status;
+}

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# 32-bit ARM checks, run by tools/test_all.sh:
+#   1. the core and a firmware image for a Cortex-M4 (arm-none-eabi,
+#      newlib-nano) and its size report (tools/size_report.sh);
+#   2. the whole script suite under qemu-arm against the console program
+#      built for 32-bit ARM Linux (arm-linux-gnueabihf, static);
+#   3. the whole script suite under qemu-arm against the core built as the
+#      firmware builds it (newlib-nano, memory reader, character console),
+#      through the semihosted runner in examples/embed.
+# Installs the cross tools with apt-get when they are missing (as root);
+# skips with a message only when they cannot be installed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib
+          g++-arm-linux-gnueabihf qemu-user)
+
+tools_present() {
+  local tool
+  for tool in arm-none-eabi-g++ arm-none-eabi-size arm-none-eabi-nm arm-linux-gnueabihf-g++ qemu-arm; do
+    command -v "$tool" >/dev/null 2>&1 || return 1
+  done
+  # newlib-nano and the C++ headers for the bare-metal compiler
+  [ -f "$(arm-none-eabi-gcc -print-file-name=libc_nano.a)" ] || return 1
+  echo '#include <cstdint>' | arm-none-eabi-g++ -x c++ -fsyntax-only - >/dev/null 2>&1 || return 1
+}
+
+if ! tools_present; then
+  if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
+    echo "== ARM: installing ${PACKAGES[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq </dev/null >/dev/null || true
+    # One by one when the set fails, so a package this release lacks does
+    # not keep the others out.
+    if ! apt-get install -y -qq --no-install-recommends "${PACKAGES[@]}" </dev/null >/dev/null; then
+      for package in "${PACKAGES[@]}"; do
+        apt-get install -y -qq --no-install-recommends "$package" </dev/null >/dev/null || true
+      done
+    fi
+  fi
+  if ! tools_present; then
+    echo "== ARM checks SKIPPED: the ARM cross tools are missing and could not be installed"
+    echo "   (apt-get install ${PACKAGES[*]})"
+    exit 0
+  fi
+fi
+
+jobs=2
+
+echo "== ARM: Cortex-M4 firmware image (arm-none-eabi, newlib-nano)"
+cmake -S examples/embed -B build-mcu -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-none-eabi.cmake" >/dev/null
+cmake --build build-mcu -j"$jobs" >/dev/null
+bash tools/size_report.sh build-mcu
+
+echo "== ARM: 32-bit ARM Linux build (arm-linux-gnueabihf, static)"
+cmake -S . -B build-armhf -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-linux-gnueabihf.cmake" \
+  -DQUERN_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-armhf -j"$jobs" >/dev/null
+
+echo "== ARM: core as firmware builds it, semihosted runner (newlib-nano)"
+cmake -S examples/embed -B build-arm-nano -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-none-eabi-qemu.cmake" >/dev/null
+cmake --build build-arm-nano -j"$jobs" >/dev/null
+
+# The script-test runner runs on the host; each ARM program is reached
+# through a wrapper that starts it under qemu-arm.
+runner=build-armhf/script_test_runner_host
+c++ -std=c++20 -O2 tests/script_test_runner.cpp -o "$runner"
+printf '#!/bin/sh\nexec qemu-arm "$(dirname "$0")/quern" "$@"\n' >build-armhf/quern-qemu
+printf '#!/bin/sh\nexec qemu-arm "$(dirname "$0")/quern_nano_runner.elf" "$@"\n' >build-arm-nano/quern-qemu
+chmod +x build-armhf/quern-qemu build-arm-nano/quern-qemu
+
+# Runs every script test (found now, so new ones are included) against one
+# wrapper; prints each failure in full and fails when there is one.
+run_suite() {
+  local quern=$1 failures
+  failures=$(mktemp)
+  find tests/scripts -name '*.rex' -print0 | sort -z |
+    xargs -0 -P"$jobs" -I{} sh -c '
+      report=$("$0" "$1" "$2" 2>&1) || printf "FAIL %s\n%s\n" "$2" "$report" >>"$3"' \
+      "$runner" "$quern" {} "$failures"
+  local total
+  total=$(find tests/scripts -name '*.rex' | wc -l)
+  if [ -s "$failures" ]; then
+    cat "$failures"
+    echo "$(grep -c '^FAIL ' "$failures") of $total script tests FAILED under $quern"
+    rm -f "$failures"
+    return 1
+  fi
+  rm -f "$failures"
+  echo "all $total script tests passed under $quern"
+}
+
+echo "== ARM: script suite under qemu-arm, 32-bit ARM Linux"
+status=0
+run_suite build-armhf/quern-qemu || status=1
+echo "== ARM: script suite under qemu-arm, newlib-nano semihosted runner"
+run_suite build-arm-nano/quern-qemu || status=1
+exit $status
