@@ -53,6 +53,12 @@ TEST(Loader, TextsRunFromTheColonToTheNextLabelsLine) {
     EXPECT_EQ(load(script + " say 9\nsay 10\n", "LAST").text, " say 9\nsay 10\n");
 }
 
+TEST(Loader, LabelWithALongNameEndsThePreviousText) {
+    std::string script = "say 1\n" + std::string(300, 'q') + ": say 2\nsay 3\n";
+    EXPECT_EQ(load(script, "MAIN").text, "say 1\n");
+    EXPECT_EQ(load(script, std::string(249, 'Q').c_str()).text, " say 2\nsay 3\n");
+}
+
 TEST(Loader, LabelOnTheFirstLineLeavesMainEmpty) {
     Loaded main_text = load("foo: say 1\nsay 2\n", "MAIN");
     ASSERT_TRUE(main_text.ok);

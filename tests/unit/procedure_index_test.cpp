@@ -140,6 +140,38 @@ TEST(ProcedureIndex, LongNamesAreCutTo249Characters) {
     EXPECT_EQ(two.error, "DUPLICATE PROCEDURE");
 }
 
+TEST(ProcedureIndex, LabelNamesLongerThanOneReadAreCutTo249) {
+    // A 300-character name arrives in two pieces; the label is still the
+    // line's first name, cut to 249 characters, and starts at the line.
+    std::string name(300, 'q');
+    Scan s = scan("say 1\n" + name + " :  say 2\n");
+    ASSERT_TRUE(s.ok) << s.error;
+    ASSERT_EQ(s.table.count, 2);
+    EXPECT_EQ(std::string(s.table.entries[1].name), std::string(249, 'Q'));
+    EXPECT_EQ(s.table.entries[1].line_offset, 6);
+    EXPECT_EQ(s.table.entries[1].text_offset, 6 + 302);
+    EXPECT_EQ(s.table.entries[1].line, 2);
+
+    // Blanks between the name and the colon may cross the piece boundary too.
+    Scan blanks = scan(std::string(250, 'r') + std::string(10, ' ') + ":\n");
+    ASSERT_EQ(blanks.table.count, 2);
+    EXPECT_EQ(blanks.table.entries[1].text_offset, 261);
+
+    // Two such names that agree in their first 249 characters are duplicates.
+    Scan twice = scan(name + ":\n" + std::string(249, 'q') + "x:\n");
+    EXPECT_FALSE(twice.ok);
+    EXPECT_EQ(twice.error, "DUPLICATE PROCEDURE");
+
+    // A long line that is not a label stays one: its later piece is no label.
+    Scan not_label = scan(std::string(255, 'w') + "foo: nop\n");
+    ASSERT_TRUE(not_label.ok);
+    EXPECT_EQ(not_label.table.count, 2);
+    EXPECT_EQ(std::string(not_label.table.entries[1].name), std::string(249, 'W'));
+    Scan assignment = scan("x = " + std::string(251, 'w') + "foo: nop\n");
+    ASSERT_TRUE(assignment.ok);
+    EXPECT_EQ(assignment.table.count, 1);
+}
+
 TEST(ProcedureIndex, LineCommentHidesLabelsInLaterPiecesOfItsLine) {
     // The second piece of this physical line starts with "foo:", but it is
     // still inside the "~~" comment.
@@ -183,4 +215,13 @@ TEST(ProcedureIndex, SeekFailureAndOversizedScript) {
     reader.context = &too_large;
     EXPECT_FALSE(scan_procedures(reader, table, &error));
     EXPECT_STREQ(error, "SCRIPT TOO LARGE");
+}
+
+TEST(ProcedureIndex, NulBytesEndTheLineTextButNotTheOffsets) {
+    Scan s = scan(std::string("say 1\n\0foo: nop\nbar\0: nop\nbaz: nop\n\0", 36));
+    ASSERT_TRUE(s.ok);
+    ASSERT_EQ(s.table.count, 2);
+    EXPECT_STREQ(s.table.entries[1].name, "BAZ");
+    EXPECT_EQ(s.table.entries[1].line_offset, 26);
+    EXPECT_EQ(s.table.entries[1].text_offset, 30);
 }
