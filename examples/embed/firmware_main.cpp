@@ -16,7 +16,7 @@ const char SCRIPT[] =
     "  say i square(i) sqrt(i)\n"
     "end\n"
     "numeric digits 12\n"
-    "say 'pi is about' 4 * atan(1)\n"
+    "say 'pi is about' 4 * arctan(1)\n"
     "exit 0\n"
     "square: procedure\n"
     "  arg n\n"
