@@ -95,4 +95,14 @@ status=0
 run_suite build-armhf/quern-qemu || status=1
 echo "== ARM: script suite under qemu-arm, newlib-nano semihosted runner"
 run_suite build-arm-nano/quern-qemu || status=1
+
+# The deepest stack any script test takes on the firmware's code, against
+# the reserve in examples/embed/cortex_m4.ld.
+echo "== ARM: peak stack of one run, over the script suite (newlib-nano, Thumb-2)"
+find tests/scripts -name '*.rex' -print0 | sort -z |
+  xargs -0 -P"$jobs" -I{} sh -c '
+    input="${1%.rex}.in"; [ -f "$input" ] || input=/dev/null
+    peak=$(qemu-arm build-arm-nano/quern_nano_runner.elf --stack-peak "$1" <"$input" 2>/dev/null | sed -n "s/^STACK PEAK //p")
+    echo "${peak:-0} $1"' _ {} | sort -n | tail -n 3
+echo "   (the firmware's linker script reserves $(sed -n 's/^STACK_RESERVE = \(.*\);/\1/p' examples/embed/cortex_m4.ld) of stack)"
 exit $status

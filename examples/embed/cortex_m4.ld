@@ -1,12 +1,15 @@
-/* A Cortex-M4 part with 512 KiB of flash and 192 KiB of RAM (the RAM holds
-   the interpreter's record, allocated from the heap, and the stack). */
+/* A Cortex-M4 part with 512 KiB of flash and 192 KiB of RAM. The RAM holds
+   the static data, the heap with the interpreter's record (about 124 KiB)
+   and the stack. The stack reserve covers the deepest run the script suite
+   makes (expressions nested to the interpreter's depth limit take about
+   47 KiB; tools/arm_checks.sh measures it) with room to spare. */
 MEMORY
 {
   FLASH (rx)  : ORIGIN = 0x08000000, LENGTH = 512K
   RAM   (rwx) : ORIGIN = 0x20000000, LENGTH = 192K
 }
 
-STACK_RESERVE = 16K;
+STACK_RESERVE = 60K;
 
 ENTRY(Reset_Handler)
 

@@ -3,9 +3,12 @@
 // file is read whole into memory and run through the memory reader, and the
 // console goes through the character device adapter. Built with newlib-nano
 // and run under qemu-arm, with semihosting standing in for the C library's
-// system calls.
+// system calls. With --stack-peak before the path it also reports the
+// deepest the run took the stack.
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "char_console.h"
 #include "host/banner.h"
@@ -47,9 +50,33 @@ char* read_whole_file(const char* path, int32_t* size) {
     return bytes;
 }
 
+// Stack measurement (--stack-peak): the stack below main is painted with a
+// pattern before the run; the deepest byte the run changed gives its peak.
+// Single-threaded and with no signal handlers, nothing else writes there.
+constexpr size_t STACK_PAINT_BYTES = 256 * 1024;
+constexpr size_t STACK_PAINT_GAP = 256;  // left alone below the painter's own frame
+constexpr unsigned char STACK_PAINT = 0xA5;
+
+__attribute__((noinline)) void paint_stack(volatile unsigned char* top) {
+    for (size_t i = STACK_PAINT_GAP; i < STACK_PAINT_BYTES; i++) top[-(ptrdiff_t)i] = STACK_PAINT;
+}
+
+size_t stack_peak(volatile unsigned char* top) {
+    size_t depth = STACK_PAINT_BYTES - 1;
+    while (depth > STACK_PAINT_GAP && top[-(ptrdiff_t)depth] == STACK_PAINT) depth--;
+    return depth;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    volatile unsigned char* stack_top = static_cast<volatile unsigned char*>(__builtin_frame_address(0));
+    bool measure_stack = argc == 3 && strcmp(argv[1], "--stack-peak") == 0;
+    if (measure_stack) {
+        argc--;
+        argv++;
+    }
+
     quern::Console console;
     quern_embed::char_console_init(console, HOST);
     quern::console_set(&console);
@@ -71,7 +98,9 @@ int main(int argc, char** argv) {
     quern_embed::MemorySource source;
     quern_embed::memory_reader_init(reader, source, bytes, size);
     const char* creation_error = nullptr;
+    if (measure_stack) paint_stack(stack_top);
     int32_t status = quern::run_script_from_reader(reader, &creation_error);
+    if (measure_stack) printf("\nSTACK PEAK %lu\n", (unsigned long)stack_peak(stack_top));
     if (creation_error) {
         quern::console_puts(creation_error);
         quern::console_putc('\n');
