@@ -1,0 +1,3 @@
+say 'x'
+say 'never
+closed
