@@ -51,6 +51,14 @@ bool skip_block(Interpreter& interp, TokenType closer) {
     }
 }
 
+// Every statement in progress holds native stack (a block around the
+// current statement, a statement whose procedure call is running), and all
+// nesting of statements passes through here; the bound keeps the deepest
+// script within a known stack.
+static void enter_statement(Interpreter& interp) {
+    if (++interp.statement_depth > MAX_NESTING_DEPTH) runtime_error(interp, "NESTING TOO DEEP", nullptr);
+}
+
 void count_step(Interpreter& interp) {
     if (interp.step_budget_on && interp.steps_left-- == 0) stop_with_error("REXX ERROR: STEP BUDGET EXHAUSTED");
 }
@@ -64,7 +72,9 @@ void execute_statement(Interpreter& interp) {
         return;
     }
     if (type == TOK_DO) {
+        enter_statement(interp);
         execute_do(interp);
+        interp.statement_depth--;
         return;
     }
     dispatch_statement(interp);
@@ -86,30 +96,32 @@ void run_block(Interpreter& interp, bool stop_on_return) {
 
 void dispatch_statement(Interpreter& interp) {
     count_step(interp);
+    enter_statement(interp);
     Token& token = current_token(interp);
     switch (token.type) {
-        case TOK_ARG: execute_arg(interp); return;
-        case TOK_DO: execute_do(interp); return;
-        case TOK_EXIT: execute_exit(interp); return;
-        case TOK_IF: execute_if(interp); return;
+        case TOK_ARG: execute_arg(interp); break;
+        case TOK_DO: execute_do(interp); break;
+        case TOK_EXIT: execute_exit(interp); break;
+        case TOK_IF: execute_if(interp); break;
         case TOK_ITERATE:
-        case TOK_LEAVE: execute_leave_iterate(interp); return;
-        case TOK_NOP: execute_nop(interp); return;
-        case TOK_NUMERIC: execute_numeric(interp); return;
-        case TOK_PULL: execute_pull(interp); return;
-        case TOK_RETURN: execute_return(interp); return;
-        case TOK_SAY: execute_say(interp); return;
-        case TOK_SELECT: execute_select(interp); return;
-        case TOK_STRING: advance(interp); return;  // a string line does nothing
+        case TOK_LEAVE: execute_leave_iterate(interp); break;
+        case TOK_NOP: execute_nop(interp); break;
+        case TOK_NUMERIC: execute_numeric(interp); break;
+        case TOK_PULL: execute_pull(interp); break;
+        case TOK_RETURN: execute_return(interp); break;
+        case TOK_SAY: execute_say(interp); break;
+        case TOK_SELECT: execute_select(interp); break;
+        case TOK_STRING: advance(interp); break;  // a string line does nothing
         case TOK_IDENTIFIER:
             if (peek_token_type(interp) == TOK_LPAREN) execute_call_statement(interp);
             else eval_assignment(interp, nullptr);
-            return;
+            break;
         default:
             console_printf("DBG BAD TOKEN: type %d\n", (int)token.type);
             console_flush();
             runtime_error(interp, "BAD TOKEN", nullptr);
     }
+    interp.statement_depth--;
 }
 
 void execute_call_statement(Interpreter& interp) {

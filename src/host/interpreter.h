@@ -51,6 +51,7 @@ struct Interpreter {
     CallFrame frames[MAX_CALL_FRAMES];
 
     int32_t expression_depth;  // open parentheses, signs and argument lists
+    int32_t statement_depth;   // statements in progress, across frames
     uint64_t steps_left;       // the host's statement budget; 0 when unlimited
     bool step_budget_on;
 };

@@ -24,6 +24,11 @@ constexpr int NUMBER_TEXT_SIZE = 100;     // one rendered number with terminator
 // can take.
 constexpr int MAX_EXPRESSION_DEPTH = 100;
 
+// Statements in progress at once: the DO, IF and SELECT blocks around the
+// current statement and the statements whose procedure calls are running,
+// counted across all frames. Bounds the native stack statements can take.
+constexpr int MAX_NESTING_DEPTH = 100;
+
 constexpr int32_t RUN_FAILED = -1000;  // run_script's result after a reported error
 
 }  // namespace quern
