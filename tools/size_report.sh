@@ -46,7 +46,7 @@ for entry in \
   "strtod:decimal text to double (strtod)" \
   "dtoa-strtod-shared:big-number helpers shared by dtoa and strtod" \
   "double-arithmetic:software double arithmetic (libgcc)" \
-  "stdio:stdio streams (fopen, fseek, getc, fwrite, fflush)" \
+  "stdio:stdio streams (none when built with QUERN_NO_STDIO)" \
   "malloc:allocator (calloc for the record)" \
   "libc-other:other C library (strings, rand, abort, locale)" \
   "other:other libraries"; do
