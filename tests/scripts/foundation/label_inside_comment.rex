@@ -1,0 +1,5 @@
+say 'main'
+/* a comment
+hidden: say 'no'
+*/
+say 'still main' /* x: */
