@@ -2,6 +2,7 @@
 ~~ arithmetic expression; a call as a statement needs no value.
 say outer(5)
 say first(1, 2, 3)
+say first (4) + first(first(6))
 a = 5
 b = 3
 say cmp() cmp2()
