@@ -67,6 +67,13 @@ select
       when 1 then say 'nested select taken'
     end
 end
+select
+  when 0 then nop
+  otherwise
+    do j = 1 to 2
+      say 'otherwise loop' j
+    end
+end
 say 'done'
 noisy:
 say 'noisy called'
