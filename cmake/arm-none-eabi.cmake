@@ -28,8 +28,6 @@ set(QUERN_MCU_CODE_FLAGS "-D_POSIX_C_SOURCE=200809L -ffunction-sections -fdata-s
 
 set(CMAKE_C_FLAGS_INIT "${QUERN_MCU_CPU_FLAGS} -ffunction-sections -fdata-sections")
 set(CMAKE_CXX_FLAGS_INIT "${QUERN_MCU_CPU_FLAGS} ${QUERN_MCU_CODE_FLAGS}")
-set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Os -DNDEBUG")
-set(CMAKE_C_FLAGS_MINSIZEREL_INIT "-Os -DNDEBUG")
 
 # newlib-nano. No system-call library: the firmware brings its own stubs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "--specs=nano.specs ${QUERN_MCU_EXTRA_LINK_FLAGS} -Wl,--gc-sections")
