@@ -5,15 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "eval/evaluator.h"
-#include "host/interpreter.h"
 #include "recovery_helpers.h"
-#include "source/lexer.h"
+#include "text_interpreter.h"
 
 using namespace quern;
 
@@ -53,34 +50,20 @@ bool condition_rule(const std::vector<bool>& values, const std::vector<Op>& ops)
     return result;
 }
 
-// One run's record with MAIN's frame holding `text`, its first token read.
 class Evaluator : public ::testing::Test {
 protected:
-    void SetUp() override { interp = static_cast<Interpreter*>(calloc(1, sizeof(Interpreter))); }
-    void TearDown() override { free(interp); }
-
-    void load(const std::string& text) {
-        CallFrame& frame = interp->frames[0];
-        frame.vars = &frame.own_vars;
-        frame.source = &frame.own_source;
-        buffer_load(frame.own_source, text.c_str());
-        interp->current_frame = &frame;
-        interp->expression_depth = 0;
-        next_token(frame.own_source, frame.token);
-    }
-
     // Evaluates the whole text with `eval`; fails when anything is left.
     template <typename Eval>
     double evaluate(const std::string& text, Eval eval) {
-        load(text);
+        Interpreter& interp = host.load(text);
         double value = NAN;
-        StopResult stop = run_guarded([&] { value = eval(*interp); });
+        StopResult stop = run_guarded([&] { value = eval(interp); });
         EXPECT_EQ(stop.code, 0) << text << ": " << stop.message;
-        EXPECT_EQ(current_token(*interp).type, TOK_END_OF_TEXT) << text;
+        EXPECT_EQ(current_token(interp).type, TOK_END_OF_TEXT) << text;
         return value;
     }
 
-    Interpreter* interp = nullptr;
+    TextInterpreter host;
 };
 
 // Operand texts and their truth: NaN and fractions count as true.
