@@ -50,10 +50,8 @@ void execute_exit(Interpreter& interp) {
     if (type == TOK_NUMBER || type == TOK_IDENTIFIER) {
         if (!to_int32(eval_expression(interp), &status)) status = INT32_MIN;
     }
-    // The statement ends with its line, or with a last line that has no line
-    // end: a script need not end with a line feed.
-    if (!accept(interp, TOK_END_OF_LINE) && current_token(interp).type != TOK_END_OF_TEXT)
-        runtime_error(interp, "ENDL EXPECTED", nullptr);
+    // EXIT must end its line: a last line without a line end is refused.
+    if (!accept(interp, TOK_END_OF_LINE)) runtime_error(interp, "ENDL EXPECTED", nullptr);
     stop_with_status(status);
 }
 
