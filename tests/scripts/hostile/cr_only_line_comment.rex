@@ -1,0 +1,1 @@
+say 1 ~~ notesay 2

@@ -1,0 +1,1 @@
+say 1say 2say y

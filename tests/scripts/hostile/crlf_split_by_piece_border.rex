@@ -1,0 +1,3 @@
+say 'a'                                                                                                                                                                                                                                                       
+say 'b'
+say y

@@ -1,0 +1,3 @@
+say 1
+/* open
+say 2

@@ -1,0 +1,3 @@
+say f()
+F: /* open
+return 1

@@ -1,0 +1,2 @@
+say f()
+F: return 'x

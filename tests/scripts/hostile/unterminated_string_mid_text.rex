@@ -1,0 +1,3 @@
+say 'ok'
+say 'oops
+say 'more'

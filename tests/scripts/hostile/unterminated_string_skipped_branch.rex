@@ -1,0 +1,2 @@
+say 'start'
+if 0 then say 'never
