@@ -2,18 +2,18 @@
 
 #include <cstring>
 
-#include "builtins/builtins.h"
-
 namespace quern {
 
 namespace {
 
-struct Keyword {
+struct ReservedName {
     const char* text;
-    TokenType type;
+    TokenType type;  // a keyword's kind, or TOK_BUILTIN
 };
 
-const Keyword keyword_table[] = {
+// The keywords, then the built-in function names in the built-in table's
+// order. No name is in both lists.
+constexpr ReservedName reserved_names[] = {
     {"DO", TOK_DO},
     {"END", TOK_END},
     {"WHILE", TOK_WHILE},
@@ -43,20 +43,95 @@ const Keyword keyword_table[] = {
     {"PROCEDURE", TOK_PROCEDURE},
     {"EXPOSE", TOK_EXPOSE},
     {"PULL", TOK_PULL},
+
+    {"BITAND", TOK_BUILTIN},
+    {"BITOR", TOK_BUILTIN},
+    {"BITXOR", TOK_BUILTIN},
+    {"FORMAT", TOK_BUILTIN},
+    {"FUZZ", TOK_BUILTIN},
+    {"RANDOM", TOK_BUILTIN},
+    {"SQRT", TOK_BUILTIN},
+    {"EXP", TOK_BUILTIN},
+    {"LOG", TOK_BUILTIN},
+    {"LOG10", TOK_BUILTIN},
+    {"SINH", TOK_BUILTIN},
+    {"COSH", TOK_BUILTIN},
+    {"TANH", TOK_BUILTIN},
+    {"POWER", TOK_BUILTIN},
+    {"SIN", TOK_BUILTIN},
+    {"COS", TOK_BUILTIN},
+    {"TAN", TOK_BUILTIN},
+    {"COTAN", TOK_BUILTIN},
+    {"PI", TOK_BUILTIN},
+    {"ARCSIN", TOK_BUILTIN},
+    {"ARCCOS", TOK_BUILTIN},
+    {"ARCTAN", TOK_BUILTIN},
+    {"TRUNC", TOK_BUILTIN},
+    {"ABS", TOK_BUILTIN},
+    {"SIGN", TOK_BUILTIN},
+    {"MAX", TOK_BUILTIN},
+    {"MIN", TOK_BUILTIN},
 };
 
-constexpr size_t LONGEST_KEYWORD = 11;  // ENGINEERING
+constexpr int RESERVED_COUNT = sizeof reserved_names / sizeof reserved_names[0];
+constexpr size_t SHORTEST_RESERVED = 2;   // DO, PI
+constexpr size_t LONGEST_RESERVED = 11;   // ENGINEERING
+constexpr unsigned SLOT_COUNT = 256;
+constexpr uint8_t EMPTY_SLOT = 0xFF;
+
+constexpr size_t constexpr_length(const char* text) {
+    size_t length = 0;
+    while (text[length]) length++;
+    return length;
+}
+
+// Every name the lexer scans is looked up here, so the lookup is one probe:
+// a hash of the length and three characters that no two reserved names
+// share (checked when the table is built at compile time), then one compare.
+constexpr unsigned name_slot(const char* text, size_t length) {
+    return ((unsigned char)text[0] + 25u * (unsigned char)text[length - 1] + 61u * (unsigned char)text[length - 2] +
+            7u * (unsigned)length) &
+           (SLOT_COUNT - 1);
+}
+
+struct SlotTable {
+    uint8_t row[SLOT_COUNT];  // index into reserved_names, or EMPTY_SLOT
+    uint8_t length[RESERVED_COUNT];
+    bool collision_free;
+};
+
+constexpr SlotTable build_slot_table() {
+    SlotTable table{};
+    table.collision_free = true;
+    for (unsigned slot = 0; slot < SLOT_COUNT; slot++) table.row[slot] = EMPTY_SLOT;
+    for (int i = 0; i < RESERVED_COUNT; i++) {
+        size_t length = constexpr_length(reserved_names[i].text);
+        table.length[i] = (uint8_t)length;
+        if (length < SHORTEST_RESERVED || length > LONGEST_RESERVED) table.collision_free = false;
+        unsigned slot = name_slot(reserved_names[i].text, length);
+        if (table.row[slot] != EMPTY_SLOT) table.collision_free = false;
+        table.row[slot] = (uint8_t)i;
+    }
+    return table;
+}
+
+constexpr SlotTable slot_table = build_slot_table();
+static_assert(slot_table.collision_free, "two reserved names share a hash slot: change the hash constants");
 
 }  // namespace
 
+TokenType classify_name(const char* text, size_t length) {
+    if (length < SHORTEST_RESERVED || length > LONGEST_RESERVED) return TOK_IDENTIFIER;
+    uint8_t row = slot_table.row[name_slot(text, length)];
+    if (row == EMPTY_SLOT || slot_table.length[row] != length ||
+        memcmp(reserved_names[row].text, text, length) != 0)
+        return TOK_IDENTIFIER;
+    return reserved_names[row].type;
+}
+
 TokenType keyword_type(const char* text, size_t length) {
-    if (length < 2 || length > LONGEST_KEYWORD) return TOK_NONE;
-    for (const Keyword& keyword : keyword_table) {
-        if (keyword.text[0] == text[0] && strlen(keyword.text) == length &&
-            memcmp(keyword.text, text, length) == 0)
-            return keyword.type;
-    }
-    return TOK_NONE;
+    TokenType type = classify_name(text, length);
+    return type == TOK_IDENTIFIER || type == TOK_BUILTIN ? TOK_NONE : type;
 }
 
 bool match_keyword(Token& token) {
@@ -67,7 +142,7 @@ bool match_keyword(Token& token) {
 }
 
 bool match_builtin_name(Token& token) {
-    if (!find_builtin(token.text)) return false;
+    if (classify_name(token.text, strlen(token.text)) != TOK_BUILTIN) return false;
     token.type = TOK_BUILTIN;
     return true;
 }

@@ -15,5 +15,8 @@ bool match_builtin_name(Token& token);
 
 // The same tests on a text of known length (the lexer's fast path).
 TokenType keyword_type(const char* text, size_t length);  // TOK_NONE when none
+// A scanned name's kind in one lookup: its keyword kind, TOK_BUILTIN for a
+// built-in function name, else TOK_IDENTIFIER. Keywords win, as no name is both.
+TokenType classify_name(const char* text, size_t length);
 
 }  // namespace quern

@@ -11,49 +11,99 @@ namespace quern {
 
 namespace {
 
-// Fixed texts of the operator, punctuation and line kinds; the strict
-// comparisons carry an empty text.
-const char* fixed_text(TokenType type) {
-    switch (type) {
-        case TOK_PLUS: return "+";
-        case TOK_MINUS: return "-";
-        case TOK_MULTIPLY: return "*";
-        case TOK_DIVIDE: return "/";
-        case TOK_INT_DIVIDE: return "%";
-        case TOK_REMAINDER: return "//";
-        case TOK_POWER: return "**";
-        case TOK_AND: return "&";
-        case TOK_OR: return "|";
-        case TOK_XOR: return "&&";
-        case TOK_NOT: return "\\";
-        case TOK_EQUAL: return "=";
-        case TOK_NOT_EQUAL: return "/=";
-        case TOK_LESS: return "<";
-        case TOK_LESS_EQUAL: return "<=";
-        case TOK_GREATER: return ">";
-        case TOK_GREATER_EQUAL: return ">=";
-        case TOK_CONCAT: return "||";
-        case TOK_LPAREN: return "(";
-        case TOK_RPAREN: return ")";
-        case TOK_COMMA: return ",";
-        case TOK_COLON: return ":";
-        case TOK_SEMICOLON: return ";";
-        case TOK_END_OF_LINE: return "ENDL";
-        case TOK_END_OF_TEXT: return "EOF";
-        default: return "";
-    }
+// Fixed texts of the operator, punctuation and line kinds, indexed by kind;
+// the strict comparisons and every other kind carry an empty text. Each row
+// is copied whole (8 bytes) into a token: one store instead of a length count.
+struct FixedText {
+    char text[8];
+};
+
+constexpr FixedText make_fixed_text(const char* text) {
+    FixedText fixed{};
+    for (int i = 0; text[i]; i++) fixed.text[i] = text[i];
+    return fixed;
+}
+
+struct FixedTexts {
+    FixedText by_type[TOK_NONE + 1];
+};
+
+constexpr FixedTexts build_fixed_texts() {
+    FixedTexts table{};
+    table.by_type[TOK_PLUS] = make_fixed_text("+");
+    table.by_type[TOK_MINUS] = make_fixed_text("-");
+    table.by_type[TOK_MULTIPLY] = make_fixed_text("*");
+    table.by_type[TOK_DIVIDE] = make_fixed_text("/");
+    table.by_type[TOK_INT_DIVIDE] = make_fixed_text("%");
+    table.by_type[TOK_REMAINDER] = make_fixed_text("//");
+    table.by_type[TOK_POWER] = make_fixed_text("**");
+    table.by_type[TOK_AND] = make_fixed_text("&");
+    table.by_type[TOK_OR] = make_fixed_text("|");
+    table.by_type[TOK_XOR] = make_fixed_text("&&");
+    table.by_type[TOK_NOT] = make_fixed_text("\\");
+    table.by_type[TOK_EQUAL] = make_fixed_text("=");
+    table.by_type[TOK_NOT_EQUAL] = make_fixed_text("/=");
+    table.by_type[TOK_LESS] = make_fixed_text("<");
+    table.by_type[TOK_LESS_EQUAL] = make_fixed_text("<=");
+    table.by_type[TOK_GREATER] = make_fixed_text(">");
+    table.by_type[TOK_GREATER_EQUAL] = make_fixed_text(">=");
+    table.by_type[TOK_CONCAT] = make_fixed_text("||");
+    table.by_type[TOK_LPAREN] = make_fixed_text("(");
+    table.by_type[TOK_RPAREN] = make_fixed_text(")");
+    table.by_type[TOK_COMMA] = make_fixed_text(",");
+    table.by_type[TOK_COLON] = make_fixed_text(":");
+    table.by_type[TOK_SEMICOLON] = make_fixed_text(";");
+    table.by_type[TOK_END_OF_LINE] = make_fixed_text("ENDL");
+    table.by_type[TOK_END_OF_TEXT] = make_fixed_text("EOF");
+    return table;
+}
+
+constexpr FixedTexts fixed_texts = build_fixed_texts();
+
+inline void set_fixed_text(Token& token, TokenType type) {
+    const FixedText* fixed = &fixed_texts.by_type[(unsigned)type <= TOK_NONE ? type : TOK_NONE];
+    memcpy(token.text, fixed->text, sizeof fixed->text);
 }
 
 // An operator token with its fixed text.
-inline void set_operator(Token& token, TokenType type, uint64_t width, SourceBuffer& buffer) {
+inline void set_operator(Token& token, TokenType type, uint32_t width, SourceBuffer& buffer) {
     token.type = type;
-    const char* text = fixed_text(type);
-    memcpy(token.text, text, strlen(text) + 1);
+    set_fixed_text(token, type);
     buffer.position += width;  // operators hold no line feed
-    buffer.column += (uint32_t)width;
+    buffer.column += width;
 }
 
-inline bool is_name_char(unsigned char c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '_' || c == '.'; }
+// What a character is inside a name: 0 when it ends the name, else the
+// character as the name stores it (letters upper-cased; digits, "_" and
+// "." as they are). One lookup both tests and converts.
+struct NameChars {
+    char stored[256];
+};
+
+constexpr NameChars build_name_chars() {
+    NameChars table{};
+    for (int c = 'A'; c <= 'Z'; c++) {
+        table.stored[c] = (char)c;
+        table.stored[c + 32] = (char)c;
+    }
+    for (int c = '0'; c <= '9'; c++) table.stored[c] = (char)c;
+    table.stored[(unsigned char)'_'] = '_';
+    table.stored[(unsigned char)'.'] = '.';
+    return table;
+}
+
+constexpr NameChars name_chars = build_name_chars();
+
+// Powers of ten that a double holds exactly: a literal of at most 15
+// digits divided by one of them is rounded once, so it equals the
+// correctly rounded conversion of the text.
+constexpr double exact_powers_of_ten[NUMBER_TEXT_MAX + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+void end_of_text_token(Token& token) {
+    token.type = TOK_END_OF_TEXT;
+    set_fixed_text(token, TOK_END_OF_TEXT);
+}
 
 }  // namespace
 
@@ -71,11 +121,9 @@ void make_token(Token& token, TokenType type, const char* source_text) {
             token.text[length] = '\0';
             break;
         }
-        default: {
-            const char* text = fixed_text(type);
-            memcpy(token.text, text, strlen(text) + 1);
+        default:
+            set_fixed_text(token, type);
             break;
-        }
     }
 }
 
@@ -100,7 +148,7 @@ bool scan_line_end(SourceBuffer& buffer, Token& token) {
         return false;
     }
     token.type = TOK_END_OF_LINE;
-    memcpy(token.text, "ENDL", 5);
+    set_fixed_text(token, TOK_END_OF_LINE);
     return true;
 }
 
@@ -157,31 +205,60 @@ bool scan_operator(SourceBuffer& buffer, Token& token) {
 
 bool scan_number(SourceBuffer& buffer, Token& token) {
     if (!is_ascii_digit(buffer_peek(buffer, 0))) return false;
+    const char* source = buffer.text;
+    const uint64_t start = buffer.position;
+    const uint64_t end = buffer.length;
+    uint64_t at = start;
     char text[NUMBER_TEXT_MAX + 1];
     int length = 0;
     // Every collected character counts against the limit; the cursor stays
-    // on the one that would be too many.
-    auto collect = [&]() {
-        if (length == NUMBER_TEXT_MAX) lexer_error("Number too long", buffer);
-        text[length++] = (char)buffer_peek(buffer, 0);
-        buffer_advance_one(buffer);
+    // on the one that would be too many. Numbers hold no line feed, so the
+    // column moves with the position.
+    auto stop_at = [&](const char* message) {
+        buffer.column += (uint32_t)(at - start);
+        buffer.position = at;
+        lexer_error(message, buffer);
     };
-    while (is_ascii_digit(buffer_peek(buffer, 0))) collect();
-    if (buffer_peek(buffer, 0) == '.') {
+    auto next = [&]() -> unsigned char { return at < end ? (unsigned char)source[at] : 0; };
+    auto collect = [&]() {
+        if (length == NUMBER_TEXT_MAX) stop_at("Number too long");
+        text[length++] = source[at++];
+    };
+    // The digits' value is kept as they are collected: at most 15 digits
+    // stay below 2^53, so the whole number is exact.
+    uint64_t digits_value = 0;
+    int fraction_digits = 0;
+    while (is_ascii_digit(next())) {
+        digits_value = digits_value * 10 + (uint64_t)(next() - '0');
         collect();
-        while (is_ascii_digit(buffer_peek(buffer, 0))) collect();
     }
-    unsigned char c = buffer_peek(buffer, 0);
+    if (next() == '.') {
+        collect();
+        while (is_ascii_digit(next())) {
+            digits_value = digits_value * 10 + (uint64_t)(next() - '0');
+            fraction_digits++;
+            collect();
+        }
+    }
+    bool has_exponent = false;
+    unsigned char c = next();
     if (c == 'E' || c == 'e') {
+        has_exponent = true;
         collect();
-        c = buffer_peek(buffer, 0);
+        c = next();
         if (c == '+' || c == '-') collect();
-        if (!is_ascii_digit(buffer_peek(buffer, 0))) lexer_error("Invalid exponent", buffer);
-        while (is_ascii_digit(buffer_peek(buffer, 0))) collect();
+        if (!is_ascii_digit(next())) stop_at("Invalid exponent");
+        while (is_ascii_digit(next())) collect();
     }
-    text[length] = '\0';
+    buffer.column += (uint32_t)(at - start);
+    buffer.position = at;
     token.type = TOK_NUMBER;
-    token.number = strtod(text, nullptr);
+    if (has_exponent) {
+        text[length] = '\0';
+        token.number = strtod(text, nullptr);
+    } else {
+        token.number = (double)digits_value / exact_powers_of_ten[fraction_digits];
+    }
     return true;
 }
 
@@ -204,55 +281,81 @@ bool scan_string(SourceBuffer& buffer, Token& token) {
     return true;
 }
 
-bool scan_identifier(SourceBuffer& buffer, Token& token) {
-    unsigned char c = buffer_peek(buffer, 0);
-    if (!is_ascii_letter(c) && c != '_') return false;
-    const char* text = buffer.text;
-    uint64_t at = buffer.position;
-    uint64_t end = buffer.length;
+// Scans the name into the token's text and returns its length.
+static int scan_name(SourceBuffer& buffer, Token& token) {
+    const char* source = buffer.text;
+    const uint64_t start = buffer.position;
+    const uint64_t end = buffer.length;
+    uint64_t at = start;
+    char* stored = token.text;
     int length = 0;
     while (at < end) {
-        c = (unsigned char)text[at];
-        if (!is_name_char(c)) break;
+        char c = name_chars.stored[(unsigned char)source[at]];
+        if (!c) break;
         // A second dot in a row ends the name, unpassed; the first is dropped below.
-        if (c == '.' && length > 0 && token.text[length - 1] == '.') break;
+        if (c == '.' && length > 0 && stored[length - 1] == '.') break;
         if (length == MAX_NAME_LENGTH) {
-            buffer.column += (uint32_t)(at - buffer.position);
+            buffer.column += (uint32_t)(at - start);
             buffer.position = at;
             lexer_error("Identifier too long", buffer);
         }
-        token.text[length++] = (char)(c >= 'a' && c <= 'z' ? c - 32 : c);
+        stored[length++] = c;
         at++;
     }
-    if (token.text[length - 1] == '.') length--;  // a trailing dot is passed but dropped
-    token.text[length] = '\0';
-    buffer.column += (uint32_t)(at - buffer.position);  // names hold no line feed
+    if (stored[length - 1] == '.') length--;  // a trailing dot is passed but dropped
+    stored[length] = '\0';
+    buffer.column += (uint32_t)(at - start);  // names hold no line feed
     buffer.position = at;
+    return length;
+}
+
+static bool starts_name(unsigned char c) { return is_ascii_letter(c) || c == '_'; }
+
+bool scan_identifier(SourceBuffer& buffer, Token& token) {
+    if (!starts_name(buffer_peek(buffer, 0))) return false;
+    scan_name(buffer, token);
     token.type = TOK_IDENTIFIER;
     return true;
 }
 
+// The recognisers are tried in a fixed order (line end, operator, number,
+// string, name); as no two of them start on the same character, the first
+// character alone picks the one that can match.
 void next_token(SourceBuffer& buffer, Token& token) {
-    if (buffer_at_end(buffer)) {
-        make_token(token, TOK_END_OF_TEXT, nullptr);
+    if (buffer_at_end(buffer)) return end_of_text_token(token);
+    // Blanks and tabs; blanks that run to the very end of the text end it,
+    // like the end itself.
+    const char* source = buffer.text;
+    uint64_t at = buffer.position;
+    while (source[at] == ' ' || source[at] == '\t') {
+        if (++at == buffer.length) {
+            buffer.column += (uint32_t)(at - buffer.position);
+            buffer.position = at;
+            return end_of_text_token(token);
+        }
+    }
+    buffer.column += (uint32_t)(at - buffer.position);
+    buffer.position = at;
+
+    unsigned char c = (unsigned char)source[at];
+    if (starts_name(c)) {
+        int length = scan_name(buffer, token);
+        token.type = classify_name(token.text, (size_t)length);
         return;
     }
-    buffer_skip_blanks(buffer);
-    // Blanks that run to the very end of the text end it, like the end itself.
-    if (buffer_at_end(buffer)) {
-        make_token(token, TOK_END_OF_TEXT, nullptr);
+    if (is_ascii_digit(c)) {
+        scan_number(buffer, token);
         return;
     }
-    if (scan_line_end(buffer, token) || scan_operator(buffer, token) || scan_number(buffer, token) ||
-        scan_string(buffer, token))
-        return;
-    if (scan_identifier(buffer, token)) {
-        size_t length = strlen(token.text);
-        TokenType keyword = keyword_type(token.text, length);
-        if (keyword != TOK_NONE) token.type = keyword;
-        else if (match_builtin_name(token)) token.type = TOK_BUILTIN;
+    if (c == '\n') {
+        buffer.position++;
+        buffer.line++;
+        buffer.column = 0;
+        token.type = TOK_END_OF_LINE;
+        set_fixed_text(token, TOK_END_OF_LINE);
         return;
     }
+    if (scan_line_end(buffer, token) || scan_operator(buffer, token) || scan_string(buffer, token)) return;
     lexer_error("Unknown character", buffer);
 }
 
