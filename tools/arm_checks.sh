@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # 32-bit ARM checks, run by tools/test_all.sh:
 #   1. the core and a firmware image for a Cortex-M4 (arm-none-eabi,
-#      newlib-nano) and its size report (tools/size_report.sh);
+#      newlib-nano), its size report (tools/size_report.sh), and the image
+#      booted on an emulated board (qemu-system-arm);
 #   2. the whole script suite under qemu-arm against the console program
 #      built for 32-bit ARM Linux (arm-linux-gnueabihf, static);
 #   3. the whole script suite under qemu-arm against the core built as the
 #      firmware builds it (newlib-nano, memory reader, character console),
-#      through the semihosted runner in examples/embed.
+#      through the semihosted runner in examples/embed, and the deepest
+#      stack a script takes there.
 # Installs the cross tools with apt-get when they are missing (as root);
 # skips with a message only when they cannot be installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib
-          g++-arm-linux-gnueabihf qemu-user)
+          g++-arm-linux-gnueabihf qemu-user qemu-system-arm)
 
 tools_present() {
   local tool
@@ -25,7 +27,9 @@ tools_present() {
   echo '#include <cstdint>' | arm-none-eabi-g++ -x c++ -fsyntax-only - >/dev/null 2>&1 || return 1
 }
 
-if ! tools_present; then
+# qemu-system-arm only boots the firmware image; without it that step alone
+# is skipped.
+if ! tools_present || ! command -v qemu-system-arm >/dev/null 2>&1; then
   if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
     echo "== ARM: installing ${PACKAGES[*]}"
     export DEBIAN_FRONTEND=noninteractive
@@ -51,6 +55,34 @@ echo "== ARM: Cortex-M4 firmware image (arm-none-eabi, newlib-nano)"
 cmake -S examples/embed -B build-mcu -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-none-eabi.cmake" >/dev/null
 cmake --build build-mcu -j"$jobs" >/dev/null
 bash tools/size_report.sh build-mcu
+
+# The image itself, booted on an emulated Cortex-M4 board whose USART1
+# stands where the example's UART does; its output must match exactly.
+# The firmware idles when the script ends, so the emulator is stopped once
+# the output is complete (or after a minute).
+echo "== ARM: firmware image on an emulated Cortex-M4 (qemu-system-arm, netduinoplus2)"
+if command -v qemu-system-arm >/dev/null 2>&1; then
+  serial=build-mcu/firmware_serial.txt
+  : >"$serial"
+  qemu-system-arm -M netduinoplus2 -display none -monitor none -serial "file:$serial" \
+    -kernel build-mcu/quern_firmware.elf </dev/null >/dev/null 2>&1 &
+  emulator=$!
+  for _ in $(seq 120); do
+    cmp -s "$serial" examples/embed/firmware_output.txt && break
+    sleep 0.5
+  done
+  kill "$emulator" 2>/dev/null || true
+  wait "$emulator" 2>/dev/null || true
+  if cmp -s "$serial" examples/embed/firmware_output.txt; then
+    echo "the firmware printed the expected output"
+  else
+    echo "the firmware's output differs from examples/embed/firmware_output.txt:"
+    diff examples/embed/firmware_output.txt "$serial" || true
+    exit 1
+  fi
+else
+  echo "SKIPPED: qemu-system-arm is not installed"
+fi
 
 echo "== ARM: 32-bit ARM Linux build (arm-linux-gnueabihf, static)"
 cmake -S . -B build-armhf -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-linux-gnueabihf.cmake" \
@@ -97,12 +129,22 @@ echo "== ARM: script suite under qemu-arm, newlib-nano semihosted runner"
 run_suite build-arm-nano/quern-qemu || status=1
 
 # The deepest stack any script test takes on the firmware's code, against
-# the reserve in examples/embed/cortex_m4.ld.
+# the reserve in examples/embed/cortex_m4.ld: above it the firmware would
+# fault.
 echo "== ARM: peak stack of one run, over the script suite (newlib-nano, Thumb-2)"
-find tests/scripts -name '*.rex' -print0 | sort -z |
+peaks=$(find tests/scripts -name '*.rex' -print0 | sort -z |
   xargs -0 -P"$jobs" -I{} sh -c '
     input="${1%.rex}.in"; [ -f "$input" ] || input=/dev/null
     peak=$(qemu-arm build-arm-nano/quern_nano_runner.elf --stack-peak "$1" <"$input" 2>/dev/null | sed -n "s/^STACK PEAK //p")
-    echo "${peak:-0} $1"' _ {} | sort -n | tail -n 3
-echo "   (the firmware's linker script reserves $(sed -n 's/^STACK_RESERVE = \(.*\);/\1/p' examples/embed/cortex_m4.ld) of stack)"
+    echo "${peak:-0} $1"' _ {} | sort -n)
+echo "$peaks" | tail -n 3
+reserve_k=$(sed -n 's/^STACK_RESERVE = \([0-9]*\)K;/\1/p' examples/embed/cortex_m4.ld)
+deepest=$(echo "$peaks" | tail -n 1 | cut -d' ' -f1)
+if [ "$deepest" -le $((reserve_k * 1024)) ]; then
+  echo "deepest stack $deepest bytes, within the firmware's reserve of $((reserve_k * 1024))"
+else
+  echo "deepest stack $deepest bytes, OVER the firmware's reserve of $((reserve_k * 1024))"
+  echo "(raise STACK_RESERVE in examples/embed/cortex_m4.ld, or take less stack per nesting level)"
+  status=1
+fi
 exit $status

@@ -1,15 +1,20 @@
-/* A Cortex-M4 part with 512 KiB of flash and 192 KiB of RAM. The RAM holds
-   the static data, the heap with the interpreter's record (about 124 KiB)
-   and the stack. The stack reserve covers the deepest run the script suite
-   makes (expressions nested to the interpreter's depth limit take about
-   47 KiB; tools/arm_checks.sh measures it) with room to spare. */
+/* A Cortex-M4 part with 1 MiB of flash and 192 KiB of contiguous SRAM, such
+   as an STM32F429 (QEMU's netduinoplus2 machine models the same map).
+   RAM from its start: the stack, the static data, then the heap up to the
+   end of RAM, where the interpreter's record (about 124 KiB) is allocated.
+   The deepest run the script suite makes (blocks, calls and expressions
+   nested to the interpreter's limits) takes about 64 KiB of stack
+   (tools/arm_checks.sh measures it and fails above the reserve); the
+   reserve leaves the heap just room for the record. With the stack at the
+   bottom, an overrun leaves RAM and faults instead of running into the
+   record. */
 MEMORY
 {
-  FLASH (rx)  : ORIGIN = 0x08000000, LENGTH = 512K
+  FLASH (rx)  : ORIGIN = 0x08000000, LENGTH = 1024K
   RAM   (rwx) : ORIGIN = 0x20000000, LENGTH = 192K
 }
 
-STACK_RESERVE = 60K;
+STACK_RESERVE = 67K;
 
 ENTRY(Reset_Handler)
 
@@ -35,6 +40,13 @@ SECTIONS
     . = ALIGN(4);
   } > FLASH
 
+  .stack (NOLOAD) :
+  {
+    . = . + STACK_RESERVE;
+    . = ALIGN(8);
+    _estack = .;
+  } > RAM
+
   _sidata = LOADADDR(.data);
   .data :
   {
@@ -54,7 +66,5 @@ SECTIONS
 
   _end = .;
   end = .;
-  _estack = ORIGIN(RAM) + LENGTH(RAM);
-  _heap_limit = _estack - STACK_RESERVE;
-  ASSERT(_end <= _heap_limit, "static data leaves no room for the heap")
+  _heap_limit = ORIGIN(RAM) + LENGTH(RAM);
 }
