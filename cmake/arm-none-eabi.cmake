@@ -20,10 +20,10 @@ if(NOT DEFINED QUERN_MCU_CPU_FLAGS)
   set(QUERN_MCU_CPU_FLAGS "-mcpu=cortex-m4 -mthumb -mfloat-abi=soft")
 endif()
 
-# Every function and object in a section of its own, so the linker can drop
-# what the firmware never reaches. No exceptions, no RTTI, no guard calls
-# for local statics, no destructor registration at exit.
-# newlib declares POSIX functions the core uses (strnlen) only on request.
+# newlib declares the POSIX functions the core uses (strnlen) only on
+# request. Every function and object in a section of its own, so the linker
+# can drop what the firmware never reaches. No exceptions, no RTTI, no
+# guard calls for local statics, no destructor registration at exit.
 set(QUERN_MCU_CODE_FLAGS "-D_POSIX_C_SOURCE=200809L -ffunction-sections -fdata-sections -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-use-cxa-atexit -fno-asynchronous-unwind-tables")
 
 set(CMAKE_C_FLAGS_INIT "${QUERN_MCU_CPU_FLAGS} -ffunction-sections -fdata-sections")

@@ -22,7 +22,7 @@ const char SCRIPT[] =
     "  arg n\n"
     "  return n * n\n";
 
-// USART1 of a typical Cortex-M4 part: status register and data register.
+// USART1 of an STM32F4-class Cortex-M4: status and data registers.
 // A board support package replaces these two functions.
 volatile uint32_t* const UART_STATUS = reinterpret_cast<volatile uint32_t*>(0x40011000u);
 volatile uint32_t* const UART_DATA = reinterpret_cast<volatile uint32_t*>(0x40011004u);
