@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
-# 32-bit ARM checks, run by tools/test_all.sh:
+# The embedded and 32-bit ARM checks, run by tools/test_all.sh:
+#   0. the core as firmware builds it (QUERN_NO_STDIO), with the embedding
+#      adapters (memory reader, character console), built natively under
+#      AddressSanitizer and UndefinedBehaviorSanitizer: the whole script
+#      suite through the script runner in examples/embed (needs no ARM tools);
 #   1. the core and a firmware image for a Cortex-M4 (arm-none-eabi,
 #      newlib-nano), its size report (tools/size_report.sh), and the image
 #      booted on an emulated board (qemu-system-arm);
@@ -7,12 +11,47 @@
 #      built for 32-bit ARM Linux (arm-linux-gnueabihf, static);
 #   3. the whole script suite under qemu-arm against the core built as the
 #      firmware builds it (newlib-nano, memory reader, character console),
-#      through the semihosted runner in examples/embed, and the deepest
+#      through the script runner in examples/embed, and the deepest
 #      stack a script takes there.
 # Installs the cross tools with apt-get when they are missing (as root);
 # skips with a message only when they cannot be installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+jobs=2
+
+# Builds the script-test runner for the host, once.
+runner=build-arm-host/script_test_runner_host
+mkdir -p build-arm-host
+c++ -std=c++20 -O2 tests/script_test_runner.cpp -o "$runner"
+
+# Runs every script test (found now, so new ones are included) against one
+# program; prints each failure in full and fails when there is one.
+run_suite() {
+  local quern=$1 failures total
+  failures=$(mktemp)
+  find tests/scripts -name '*.rex' -print0 | sort -z |
+    xargs -0 -P"$jobs" -I{} sh -c '
+      report=$("$0" "$1" "$2" 2>&1) || printf "FAIL %s\n%s\n" "$2" "$report" >>"$3"' \
+      "$runner" "$quern" {} "$failures"
+  total=$(find tests/scripts -name '*.rex' | wc -l)
+  if [ -s "$failures" ]; then
+    cat "$failures"
+    echo "$(grep -c '^FAIL ' "$failures") of $total script tests FAILED under $quern"
+    rm -f "$failures"
+    return 1
+  fi
+  rm -f "$failures"
+  echo "all $total script tests passed under $quern"
+}
+
+echo "== Embedding: the core as firmware builds it, natively under the sanitizers"
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S examples/embed -B build-arm-host/embed -DQUERN_EMBED_RUNNER=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
+cmake --build build-arm-host/embed -j"$jobs" >/dev/null
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  run_suite build-arm-host/embed/quern_embed_runner
 
 PACKAGES=(gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib
           g++-arm-linux-gnueabihf qemu-user qemu-system-arm)
@@ -48,8 +87,6 @@ if ! tools_present || ! command -v qemu-system-arm >/dev/null 2>&1; then
     exit 0
   fi
 fi
-
-jobs=2
 
 echo "== ARM: Cortex-M4 firmware image (arm-none-eabi, newlib-nano)"
 cmake -S examples/embed -B build-mcu -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-none-eabi.cmake" >/dev/null
@@ -89,43 +126,19 @@ cmake -S . -B build-armhf -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-linux-gnueabihf
   -DQUERN_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-armhf -j"$jobs" >/dev/null
 
-echo "== ARM: core as firmware builds it, semihosted runner (newlib-nano)"
+echo "== ARM: core as firmware builds it, script runner (newlib-nano, semihosted)"
 cmake -S examples/embed -B build-arm-nano -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-none-eabi-qemu.cmake" >/dev/null
 cmake --build build-arm-nano -j"$jobs" >/dev/null
 
-# The script-test runner runs on the host; each ARM program is reached
-# through a wrapper that starts it under qemu-arm.
-runner=build-armhf/script_test_runner_host
-c++ -std=c++20 -O2 tests/script_test_runner.cpp -o "$runner"
+# Each ARM program is reached through a wrapper that starts it under qemu-arm.
 printf '#!/bin/sh\nexec qemu-arm "$(dirname "$0")/quern" "$@"\n' >build-armhf/quern-qemu
-printf '#!/bin/sh\nexec qemu-arm "$(dirname "$0")/quern_nano_runner.elf" "$@"\n' >build-arm-nano/quern-qemu
+printf '#!/bin/sh\nexec qemu-arm "$(dirname "$0")/quern_embed_runner.elf" "$@"\n' >build-arm-nano/quern-qemu
 chmod +x build-armhf/quern-qemu build-arm-nano/quern-qemu
-
-# Runs every script test (found now, so new ones are included) against one
-# wrapper; prints each failure in full and fails when there is one.
-run_suite() {
-  local quern=$1 failures
-  failures=$(mktemp)
-  find tests/scripts -name '*.rex' -print0 | sort -z |
-    xargs -0 -P"$jobs" -I{} sh -c '
-      report=$("$0" "$1" "$2" 2>&1) || printf "FAIL %s\n%s\n" "$2" "$report" >>"$3"' \
-      "$runner" "$quern" {} "$failures"
-  local total
-  total=$(find tests/scripts -name '*.rex' | wc -l)
-  if [ -s "$failures" ]; then
-    cat "$failures"
-    echo "$(grep -c '^FAIL ' "$failures") of $total script tests FAILED under $quern"
-    rm -f "$failures"
-    return 1
-  fi
-  rm -f "$failures"
-  echo "all $total script tests passed under $quern"
-}
 
 echo "== ARM: script suite under qemu-arm, 32-bit ARM Linux"
 status=0
 run_suite build-armhf/quern-qemu || status=1
-echo "== ARM: script suite under qemu-arm, newlib-nano semihosted runner"
+echo "== ARM: script suite under qemu-arm, newlib-nano script runner"
 run_suite build-arm-nano/quern-qemu || status=1
 
 # The deepest stack any script test takes on the firmware's code, against
@@ -135,7 +148,7 @@ echo "== ARM: peak stack of one run, over the script suite (newlib-nano, Thumb-2
 peaks=$(find tests/scripts -name '*.rex' -print0 | sort -z |
   xargs -0 -P"$jobs" -I{} sh -c '
     input="${1%.rex}.in"; [ -f "$input" ] || input=/dev/null
-    peak=$(qemu-arm build-arm-nano/quern_nano_runner.elf --stack-peak "$1" <"$input" 2>/dev/null | sed -n "s/^STACK PEAK //p")
+    peak=$(qemu-arm build-arm-nano/quern_embed_runner.elf --stack-peak "$1" <"$input" 2>/dev/null | sed -n "s/^STACK PEAK //p")
     echo "${peak:-0} $1"' _ {} | sort -n)
 echo "$peaks" | tail -n 3
 reserve_k=$(sed -n 's/^STACK_RESERVE = \([0-9]*\)K;/\1/p' examples/embed/cortex_m4.ld)

@@ -1,10 +1,11 @@
 // The console program's behaviour rebuilt on the embedding interface, for
-// checking the firmware configuration of the core on a host: the script
-// file is read whole into memory and run through the memory reader, and the
-// console goes through the character device adapter. Built with newlib-nano
-// and run under qemu-arm, with semihosting standing in for the C library's
-// system calls. With --stack-peak before the path it also reports the
-// deepest the run took the stack.
+// checking the core as firmware builds it (QUERN_NO_STDIO) on a host: the
+// script file is read whole into memory and run through the memory reader,
+// and the console goes through the character device adapter. Built natively
+// it runs under the sanitizers; built with newlib-nano it runs under
+// qemu-arm, with semihosting standing in for the C library's system calls.
+// With --stack-peak before the path it also reports the deepest the run
+// took the stack (not under AddressSanitizer, which watches that memory).
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
