@@ -94,6 +94,38 @@ constexpr NameChars build_name_chars() {
 
 constexpr NameChars name_chars = build_name_chars();
 
+// What a token's first character makes of it. The recognisers are tried in
+// a fixed order (line end, operator, number, string, name), and as no two
+// of them start on the same character, the first character alone picks the
+// one that can match.
+enum CharClass : uint8_t {
+    CHAR_UNKNOWN = 0,
+    CHAR_NAME_START,
+    CHAR_DIGIT,
+    CHAR_LINE_FEED,
+    CHAR_CARRIAGE_RETURN,
+    CHAR_OPERATOR,
+    CHAR_QUOTE,
+};
+
+struct CharClasses {
+    CharClass of[256];
+};
+
+constexpr CharClasses build_char_classes() {
+    CharClasses table{};
+    for (int c = 'A'; c <= 'Z'; c++) table.of[c] = table.of[c + 32] = CHAR_NAME_START;
+    table.of[(unsigned char)'_'] = CHAR_NAME_START;
+    for (int c = '0'; c <= '9'; c++) table.of[c] = CHAR_DIGIT;
+    table.of[(unsigned char)'\n'] = CHAR_LINE_FEED;
+    table.of[(unsigned char)'\r'] = CHAR_CARRIAGE_RETURN;
+    for (const char* c = "%&()*+,-/:;<=>\\|"; *c; c++) table.of[(unsigned char)*c] = CHAR_OPERATOR;
+    table.of[(unsigned char)'\''] = table.of[(unsigned char)'"'] = CHAR_QUOTE;
+    return table;
+}
+
+constexpr CharClasses char_classes = build_char_classes();
+
 // Powers of ten that a double holds exactly: a literal of at most 15
 // digits divided by one of them is rounded once, so it equals the
 // correctly rounded conversion of the text.
@@ -209,52 +241,52 @@ bool scan_number(SourceBuffer& buffer, Token& token) {
     const uint64_t start = buffer.position;
     const uint64_t end = buffer.length;
     uint64_t at = start;
-    char text[NUMBER_TEXT_MAX + 1];
-    int length = 0;
-    // Every collected character counts against the limit; the cursor stays
-    // on the one that would be too many. Numbers hold no line feed, so the
-    // column moves with the position.
+    // Every character passed belongs to the literal, so its length is
+    // at - start. Numbers hold no line feed: the column moves with the position.
     auto stop_at = [&](const char* message) {
         buffer.column += (uint32_t)(at - start);
         buffer.position = at;
         lexer_error(message, buffer);
     };
     auto next = [&]() -> unsigned char { return at < end ? (unsigned char)source[at] : 0; };
-    auto collect = [&]() {
-        if (length == NUMBER_TEXT_MAX) stop_at("Number too long");
-        text[length++] = source[at++];
+    // The 16th character stops the scan with the cursor on it.
+    auto take = [&]() {
+        if (at - start == NUMBER_TEXT_MAX) stop_at("Number too long");
+        at++;
     };
-    // The digits' value is kept as they are collected: at most 15 digits
-    // stay below 2^53, so the whole number is exact.
+    // The digits' value is kept as they are passed: at most 15 digits stay
+    // below 2^53, so it is exact.
     uint64_t digits_value = 0;
     int fraction_digits = 0;
-    while (is_ascii_digit(next())) {
-        digits_value = digits_value * 10 + (uint64_t)(next() - '0');
-        collect();
+    for (unsigned char c = next(); is_ascii_digit(c); c = next()) {
+        digits_value = digits_value * 10 + (uint64_t)(c - '0');
+        take();
     }
     if (next() == '.') {
-        collect();
-        while (is_ascii_digit(next())) {
-            digits_value = digits_value * 10 + (uint64_t)(next() - '0');
+        take();
+        for (unsigned char c = next(); is_ascii_digit(c); c = next()) {
+            digits_value = digits_value * 10 + (uint64_t)(c - '0');
             fraction_digits++;
-            collect();
+            take();
         }
     }
     bool has_exponent = false;
     unsigned char c = next();
     if (c == 'E' || c == 'e') {
         has_exponent = true;
-        collect();
+        take();
         c = next();
-        if (c == '+' || c == '-') collect();
+        if (c == '+' || c == '-') take();
         if (!is_ascii_digit(next())) stop_at("Invalid exponent");
-        while (is_ascii_digit(next())) collect();
+        while (is_ascii_digit(next())) take();
     }
     buffer.column += (uint32_t)(at - start);
     buffer.position = at;
     token.type = TOK_NUMBER;
     if (has_exponent) {
-        text[length] = '\0';
+        char text[NUMBER_TEXT_MAX + 1];
+        memcpy(text, source + start, (size_t)(at - start));
+        text[at - start] = '\0';
         token.number = strtod(text, nullptr);
     } else {
         token.number = (double)digits_value / exact_powers_of_ten[fraction_digits];
@@ -281,46 +313,46 @@ bool scan_string(SourceBuffer& buffer, Token& token) {
     return true;
 }
 
-// Scans the name into the token's text and returns its length.
+// Scans the name at the cursor (its first character is a letter or "_")
+// into the token's text and returns its length.
 static int scan_name(SourceBuffer& buffer, Token& token) {
-    const char* source = buffer.text;
+    const unsigned char* source = (const unsigned char*)buffer.text;
     const uint64_t start = buffer.position;
     const uint64_t end = buffer.length;
+    const uint64_t room_end = end - start > (uint64_t)MAX_NAME_LENGTH ? start + MAX_NAME_LENGTH : end;
+    char* stored = token.text - start;  // stored[at] is the name's character from source[at]
+    char previous = 0;
     uint64_t at = start;
-    char* stored = token.text;
-    int length = 0;
-    while (at < end) {
-        char c = name_chars.stored[(unsigned char)source[at]];
-        if (!c) break;
+    while (at < room_end) {
+        char c = name_chars.stored[source[at]];
         // A second dot in a row ends the name, unpassed; the first is dropped below.
-        if (c == '.' && length > 0 && stored[length - 1] == '.') break;
-        if (length == MAX_NAME_LENGTH) {
+        if (!c || (c == '.' && previous == '.')) break;
+        stored[at++] = c;
+        previous = c;
+    }
+    if (at == start + MAX_NAME_LENGTH && at < end) {
+        char c = name_chars.stored[source[at]];
+        if (c && !(c == '.' && previous == '.')) {
             buffer.column += (uint32_t)(at - start);
             buffer.position = at;
             lexer_error("Identifier too long", buffer);
         }
-        stored[length++] = c;
-        at++;
     }
-    if (stored[length - 1] == '.') length--;  // a trailing dot is passed but dropped
-    stored[length] = '\0';
+    int length = (int)(at - start);
+    if (previous == '.') length--;  // a trailing dot is passed but dropped
+    token.text[length] = '\0';
     buffer.column += (uint32_t)(at - start);  // names hold no line feed
     buffer.position = at;
     return length;
 }
 
-static bool starts_name(unsigned char c) { return is_ascii_letter(c) || c == '_'; }
-
 bool scan_identifier(SourceBuffer& buffer, Token& token) {
-    if (!starts_name(buffer_peek(buffer, 0))) return false;
+    if (char_classes.of[buffer_peek(buffer, 0)] != CHAR_NAME_START) return false;
     scan_name(buffer, token);
     token.type = TOK_IDENTIFIER;
     return true;
 }
 
-// The recognisers are tried in a fixed order (line end, operator, number,
-// string, name); as no two of them start on the same character, the first
-// character alone picks the one that can match.
 void next_token(SourceBuffer& buffer, Token& token) {
     if (buffer_at_end(buffer)) return end_of_text_token(token);
     // Blanks and tabs; blanks that run to the very end of the text end it,
@@ -337,25 +369,34 @@ void next_token(SourceBuffer& buffer, Token& token) {
     buffer.column += (uint32_t)(at - buffer.position);
     buffer.position = at;
 
-    unsigned char c = (unsigned char)source[at];
-    if (starts_name(c)) {
-        int length = scan_name(buffer, token);
-        token.type = classify_name(token.text, (size_t)length);
-        return;
+    switch (char_classes.of[(unsigned char)source[at]]) {
+        case CHAR_NAME_START: {
+            int length = scan_name(buffer, token);
+            token.type = classify_name(token.text, (size_t)length);
+            return;
+        }
+        case CHAR_DIGIT:
+            scan_number(buffer, token);
+            return;
+        case CHAR_LINE_FEED:
+            buffer.position++;
+            buffer.line++;
+            buffer.column = 0;
+            token.type = TOK_END_OF_LINE;
+            set_fixed_text(token, TOK_END_OF_LINE);
+            return;
+        case CHAR_CARRIAGE_RETURN:
+            scan_line_end(buffer, token);
+            return;
+        case CHAR_OPERATOR:
+            if (scan_operator(buffer, token)) return;
+            break;  // a slash that opens a comment
+        case CHAR_QUOTE:
+            scan_string(buffer, token);
+            return;
+        case CHAR_UNKNOWN:
+            break;
     }
-    if (is_ascii_digit(c)) {
-        scan_number(buffer, token);
-        return;
-    }
-    if (c == '\n') {
-        buffer.position++;
-        buffer.line++;
-        buffer.column = 0;
-        token.type = TOK_END_OF_LINE;
-        set_fixed_text(token, TOK_END_OF_LINE);
-        return;
-    }
-    if (scan_line_end(buffer, token) || scan_operator(buffer, token) || scan_string(buffer, token)) return;
     lexer_error("Unknown character", buffer);
 }
 
