@@ -18,8 +18,9 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-# Cortex-M4 firmware build and size report, and the script suite under
-# qemu-arm on 32-bit ARM Linux and on the firmware's C library.
+# The script suite through the embedding interface (natively under the
+# sanitizers, and on the firmware's C library under qemu-arm), on 32-bit
+# ARM Linux under qemu-arm, and the Cortex-M4 firmware: size report, boot.
 bash tools/arm_checks.sh
 
 echo "All tests passed."
