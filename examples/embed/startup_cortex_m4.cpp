@@ -23,8 +23,11 @@ extern "C" void _init() {}
 // Copies initialised data from flash, clears .bss, runs static
 // constructors and then the firmware.
 extern "C" void Reset_Handler() {
-    for (uint32_t *from = _sidata, *to = _sdata; to < _edata;) *to++ = *from++;
-    for (uint32_t* to = _sbss; to < _ebss;) *to++ = 0;
+    // The bounds are distinct linker symbols: count words through integers.
+    uintptr_t data_words = ((uintptr_t)_edata - (uintptr_t)_sdata) / 4;
+    for (uintptr_t i = 0; i < data_words; i++) _sdata[i] = _sidata[i];
+    uintptr_t bss_words = ((uintptr_t)_ebss - (uintptr_t)_sbss) / 4;
+    for (uintptr_t i = 0; i < bss_words; i++) _sbss[i] = 0;
     __libc_init_array();
     firmware_main();
     for (;;) {

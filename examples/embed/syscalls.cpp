@@ -19,7 +19,8 @@ void uart_write_bytes(const char* bytes, int length);
 
 void* _sbrk(ptrdiff_t increment) {
     static char* heap_top = _end;
-    if (increment < 0 || increment > _heap_limit - heap_top) {
+    uintptr_t room = (uintptr_t)_heap_limit - (uintptr_t)heap_top;
+    if (increment < 0 || (uintptr_t)increment > room) {
         errno = ENOMEM;
         return reinterpret_cast<void*>(-1);
     }
