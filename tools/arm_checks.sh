@@ -148,7 +148,7 @@ echo "== ARM: peak stack of one run, over the script suite (newlib-nano, Thumb-2
 peaks=$(find tests/scripts -name '*.rex' -print0 | sort -z |
   xargs -0 -P"$jobs" -I{} sh -c '
     input="${1%.rex}.in"; [ -f "$input" ] || input=/dev/null
-    peak=$(qemu-arm build-arm-nano/quern_embed_runner.elf --stack-peak "$1" <"$input" 2>/dev/null | sed -n "s/^STACK PEAK //p")
+    peak=$(timeout 60 qemu-arm build-arm-nano/quern_embed_runner.elf --stack-peak "$1" <"$input" 2>/dev/null | sed -n "s/^STACK PEAK //p")
     echo "${peak:-0} $1"' _ {} | sort -n)
 echo "$peaks" | tail -n 3
 reserve_k=$(sed -n 's/^STACK_RESERVE = \([0-9]*\)K;/\1/p' examples/embed/cortex_m4.ld)
