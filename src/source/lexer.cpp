@@ -320,14 +320,13 @@ static int scan_name(SourceBuffer& buffer, Token& token) {
     const uint64_t start = buffer.position;
     const uint64_t end = buffer.length;
     const uint64_t room_end = end - start > (uint64_t)MAX_NAME_LENGTH ? start + MAX_NAME_LENGTH : end;
-    char* stored = token.text - start;  // stored[at] is the name's character from source[at]
     char previous = 0;
     uint64_t at = start;
     while (at < room_end) {
         char c = name_chars.stored[source[at]];
         // A second dot in a row ends the name, unpassed; the first is dropped below.
         if (!c || (c == '.' && previous == '.')) break;
-        stored[at++] = c;
+        token.text[at++ - start] = c;  // offset from the name's start: no pointer outside the text
         previous = c;
     }
     if (at == start + MAX_NAME_LENGTH && at < end) {
