@@ -37,6 +37,22 @@ void check_divisor(Interpreter& interp, double divisor) {
     if (divisor == 0 || std::isnan(divisor)) runtime_error(interp, "DIVISION BY ZERO", nullptr);
 }
 
+// fmod, with whole operands below 2^53 (the common case) done as an
+// integer remainder: exact either way, so the results are equal, and a
+// zero result keeps the dividend's sign as fmod's does. The divisor is
+// known not to be zero.
+double remainder_of(double dividend, double divisor) {
+    if (fabs(dividend) < WHOLE_BEYOND && fabs(divisor) < WHOLE_BEYOND) {
+        int64_t whole_dividend = (int64_t)dividend;
+        int64_t whole_divisor = (int64_t)divisor;
+        if ((double)whole_dividend == dividend && (double)whole_divisor == divisor) {
+            int64_t remainder = whole_dividend % whole_divisor;
+            return remainder != 0 ? (double)remainder : copysign(0.0, dividend);
+        }
+    }
+    return fmod(dividend, divisor);
+}
+
 }  // namespace
 
 double eval_expression(Interpreter& interp) {
@@ -73,7 +89,7 @@ double eval_product(Interpreter& interp) {
             }
             default:
                 check_divisor(interp, right);
-                value = fmod(value, right);
+                value = remainder_of(value, right);
                 break;
         }
         if (value == INFINITY) runtime_error(interp, "DIVISION BY ZERO", nullptr);

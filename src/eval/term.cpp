@@ -54,19 +54,29 @@ double call_builtin(Interpreter& interp) {
     return result;
 }
 
+// A name followed by "(" is a call; the character after the name tells, so
+// a variable is read straight from the current token's text and its name is
+// copied only when it is needed after the token is gone: for a call, or
+// for the message when the variable does not exist.
 double variable_or_call(Interpreter& interp) {
     char name[MAX_NAME_LENGTH + 1];
-    strcpy(name, current_token(interp).text);
-    advance(interp);
-    if (current_token(interp).type == TOK_LPAREN) {
+    const char* current_name = current_token(interp).text;
+    if (buffer_next_visible(*interp.current_frame->source) == '(') {
+        strcpy(name, current_name);
+        advance(interp);
         double args[MAX_CALL_ARGS];
         int count = parse_argument_list(interp, args, nullptr);
         double value;
         if (!call_procedure(interp, name, args, count, &value)) runtime_error(interp, "NO RETURN VALUE", name);
         return value;
     }
-    Variable* variable = find_variable(name, *interp.current_frame->vars);
-    if (!variable) runtime_error(interp, "UNKNOWN VARIABLE", name);
+    Variable* variable = find_variable(current_name, *interp.current_frame->vars);
+    if (!variable) {
+        strcpy(name, current_name);
+        advance(interp);
+        runtime_error(interp, "UNKNOWN VARIABLE", name);
+    }
+    advance(interp);
     return variable->value;
 }
 

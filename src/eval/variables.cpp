@@ -7,11 +7,20 @@
 
 namespace quern {
 
+// Script names are short: a byte loop after a first-character test beats
+// a library comparison call per row.
 Variable* find_variable(const char* name, VariableTable& table) {
-    char first = name[0];
-    for (int i = 0; i < table.count; i++) {
-        Variable& row = table.entries[i];
-        if (row.name[0] == first && strcmp(row.name, name) == 0) return &row;
+    const char first = name[0];
+    Variable* const end = table.entries + table.count;
+    for (Variable* row = table.entries; row < end; row++) {
+        if (row->name[0] != first) continue;
+        const char* stored = row->name;
+        const char* wanted = name;
+        while (*stored == *wanted) {
+            if (*stored == '\0') return row;
+            stored++;
+            wanted++;
+        }
     }
     return nullptr;
 }

@@ -112,10 +112,15 @@ void dispatch_statement(Interpreter& interp) {
         case TOK_SAY: execute_say(interp); break;
         case TOK_SELECT: execute_select(interp); break;
         case TOK_STRING: advance(interp); break;  // a string line does nothing
-        case TOK_IDENTIFIER:
-            if (peek_token_type(interp) == TOK_LPAREN) execute_call_statement(interp);
+        case TOK_IDENTIFIER: {
+            // The next token's first character decides without scanning it
+            // when it is "(" (a call) or "=" (an assignment); anything else
+            // is scanned, so a lexical error in it is reported here as before.
+            unsigned char next = buffer_next_visible(*interp.current_frame->source);
+            if (next == '(' || (next != '=' && peek_token_type(interp) == TOK_LPAREN)) execute_call_statement(interp);
             else eval_assignment(interp, nullptr);
             break;
+        }
         default:
             console_printf("DBG BAD TOKEN: type %d\n", (int)token.type);
             console_flush();

@@ -32,6 +32,18 @@ inline unsigned char buffer_peek(const SourceBuffer& buffer, uint64_t k) {
     return at < buffer.length ? (unsigned char)buffer.text[at] : 0;
 }
 
+// The first character at or after the cursor that is not a blank or a tab,
+// 0 at the end of the text; the cursor does not move. It tells which token
+// comes next when its first character alone decides (a "(" is always a left
+// parenthesis), without scanning the token.
+inline unsigned char buffer_next_visible(const SourceBuffer& buffer) {
+    for (uint64_t at = buffer.position; at < buffer.length; at++) {
+        char c = buffer.text[at];
+        if (c != ' ' && c != '\t') return (unsigned char)c;
+    }
+    return 0;
+}
+
 inline void buffer_advance_one(SourceBuffer& buffer) {
     if (buffer.text[buffer.position] == '\n') {
         buffer.line++;
