@@ -23,4 +23,10 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print
 # ARM Linux under qemu-arm, and the Cortex-M4 firmware: size report, boot.
 bash tools/arm_checks.sh
 
+echo "== Script suite under valgrind memcheck (Release build)"
+bash tools/memcheck.sh build
+
+echo "== Fuzz smoke: each libFuzzer harness for 30 s"
+bash tools/fuzz_smoke.sh 30
+
 echo "All tests passed."

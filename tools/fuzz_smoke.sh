@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses (clang, AddressSanitizer, UndefinedBehavior-
+# Sanitizer) and runs each for a short while from a corpus seeded with the
+# test scripts; any finding fails. Long campaigns use the same harnesses
+# (see README, Reliability).
+#   tools/fuzz_smoke.sh [SECONDS_PER_HARNESS]   (default 30)
+# Without clang or libFuzzer it installs clang with apt-get when it can, and
+# otherwise skips with a message.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-30}
+build=build-fuzz-smoke
+
+libfuzzer_works() {
+  command -v clang++ >/dev/null || return 1
+  local probe
+  probe=$(mktemp -d)
+  echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$probe/p.cpp"
+  clang++ -fsanitize=fuzzer,address,undefined "$probe/p.cpp" -o "$probe/p" >/dev/null 2>&1
+  local ok=$?
+  rm -rf "$probe"
+  return $ok
+}
+
+if ! libfuzzer_works; then
+  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
+    echo "fuzz smoke: installing clang (libFuzzer)"
+    (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang) >/dev/null 2>&1 || true
+  fi
+  if ! libfuzzer_works; then
+    echo "fuzz smoke: SKIPPED: clang++ with libFuzzer is not available and could not be installed"
+    exit 0
+  fi
+fi
+
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUERN_FUZZ=ON -DQUERN_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j2 --target script_fuzzer number_format_fuzzer >/dev/null
+
+work="$build/smoke"
+rm -rf "$work"
+mkdir -p "$work"
+bash fuzz/seed_corpus.sh "$work/corpus" >/dev/null
+
+run() {
+  local harness=$1
+  shift
+  echo "fuzz smoke: $harness for ${seconds}s"
+  if ! "$build/fuzz/$harness" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+      -artifact_prefix="$work/$harness-" "$@" >"$work/$harness.log" 2>&1; then
+    tail -n 60 "$work/$harness.log"
+    echo "fuzz smoke: $harness FAILED; the input is in $work/$harness-*"
+    return 1
+  fi
+  grep -E "^stat::number_of_executed_units|^#[0-9]+ +DONE" "$work/$harness.log" | tail -n 2 || true
+}
+
+run script_fuzzer -dict=fuzz/script.dict -max_len=16384 "$work/corpus/script"
+run number_format_fuzzer "$work/corpus/number_format"
+echo "fuzz smoke: no findings"
