@@ -1,0 +1,2 @@
+/* The smallest run: one line of output. */
+say 'tiny' 1
