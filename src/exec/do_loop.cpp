@@ -74,7 +74,7 @@ bool signal_names_other_loop(const Interpreter& interp, const DoLoop& loop) {
 
 bool passes_limit(const DoLoop& loop) {
     double v = loop.control->value;
-    return loop.step >= 0 ? v > loop.limit : v < loop.limit;
+    return loop.step < 0 ? v < loop.limit : v > loop.limit;  // a NaN step counts as upward
 }
 
 // Evaluates the condition whose text begins at `at`, then puts the cursor
