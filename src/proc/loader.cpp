@@ -25,7 +25,7 @@ bool load_procedure(const SourceReader& reader, const ProcedureTable& table, int
     char text[SOURCE_BUFFER_SIZE];
     size_t length = 0;
     char line[SOURCE_LINE_SIZE];
-    PreprocessState state = {false, false};
+    PreprocessState state = {};
     for (;;) {
         if (end >= 0 && reader.tell(reader.context) >= end) break;
         int32_t read = reader.read_line(reader.context, line, SOURCE_LINE_SIZE);

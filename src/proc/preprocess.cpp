@@ -45,15 +45,24 @@ bool preprocess_line(char* line, PreprocessState& state, uint16_t* origin) {
     };
 
     const char* at = line;
+    char carried_quote = state.open_quote;
+    state.open_quote = 0;
     if (state.in_block_comment) {
         const char* close = strstr(line, "*/");
         if (!close) return false;
         state.in_block_comment = false;
         at = close + 2;
+    } else if (carried_quote) {
+        // The piece goes on with a quoted text from the piece before: no
+        // comment starts inside it, and it may run on to the next piece.
+        const char* close = strchr(line, carried_quote);
+        at = close ? close + 1 : line + strlen(line);
+        if (!close && !had_line_end) state.open_quote = carried_quote;
     }
+    const size_t walk_from = carried_quote ? (size_t)(at - line) : 0;  // past the quoted start
 
     // Block comments, outside quoted text.
-    const char* run = at;
+    const char* run = carried_quote ? line : at;  // a quoted start is kept whole
     while (*at) {
         if (*at == '\'' || *at == '"') {
             const char* after = past_quote(at);
@@ -74,12 +83,16 @@ bool preprocess_line(char* line, PreprocessState& state, uint16_t* origin) {
     keep(run, run + strlen(run));
     result[length] = '\0';
 
-    // Line comments, outside quoted text.
-    for (size_t i = 0; i < length;) {
+    // Line comments, outside quoted text. A quoted text left open at the end
+    // of a piece of a longer line goes on in the next piece.
+    for (size_t i = walk_from; i < length;) {
         char c = result[i];
         if (c == '\'' || c == '"') {
             const char* after = past_quote(result + i);
-            if (!after) break;
+            if (!after) {
+                if (!had_line_end) state.open_quote = c;
+                break;
+            }
             i = (size_t)(after - result);
         } else if (c == '~' && result[i + 1] == '~') {
             length = i;

@@ -13,6 +13,9 @@ struct PreprocessState {
     // A "~~" comment began in an earlier piece of a physical line longer
     // than one read: the following pieces give only their line end.
     bool in_line_comment;
+    // The quote character of a quoted text still open at the end of such a
+    // piece, else 0: the next piece begins inside it.
+    char open_quote;
 };
 
 // Rewrites one terminated line of at most 255 characters (one read) in place and says whether it is kept.

@@ -35,9 +35,12 @@ struct LabelHead {
     int32_t line_number;
 };
 
-// Brings the scan's own comment flag up to date over a pre-processed line.
-void track_comment(const char* line, bool& in_comment) {
-    for (const char* at = line; *at;) {
+// Brings the scan's own comment flag up to date over a pre-processed line,
+// which may begin inside a quoted text (`open_quote`) from the piece before.
+void track_comment(const char* line, bool& in_comment, char open_quote) {
+    const char* at = open_quote ? strchr(line, open_quote) : line;
+    if (!at) return;
+    for (at += open_quote != 0; *at;) {
         if (!in_comment && (*at == '\'' || *at == '"')) {
             const char* close = strchr(at + 1, *at);
             if (!close) return;
@@ -67,7 +70,7 @@ bool scan_procedures(const SourceReader& reader, ProcedureTable& table, const ch
         return false;
     }
 
-    PreprocessState state = {false, false};
+    PreprocessState state = {};
     bool scan_in_comment = false;
     int32_t line_number = 0;
     char line[SOURCE_LINE_SIZE];
@@ -86,6 +89,7 @@ bool scan_procedures(const SourceReader& reader, ProcedureTable& table, const ch
         read = cut_line_at_nul(line, read);
         bool starts_line = next_starts_line;
         next_starts_line = read > 0 && line[read - 1] == '\n';
+        char open_quote = state.open_quote;
         if (!preprocess_line(line, state, origin)) {
             head_continues = false;
             continue;
@@ -98,7 +102,7 @@ bool scan_procedures(const SourceReader& reader, ProcedureTable& table, const ch
         if (!head_continues) {
             line_number++;
             if (!starts_line) {
-                if (line[0]) track_comment(line, scan_in_comment);
+                if (line[0]) track_comment(line, scan_in_comment, open_quote);
                 continue;
             }
             head = {};
@@ -129,7 +133,7 @@ bool scan_procedures(const SourceReader& reader, ProcedureTable& table, const ch
                          origin[kept - 1] == read - 1;
         bool is_label = !head.in_comment && head.name_length > 0 && *at == ':';
 
-        if (line[0]) track_comment(line, scan_in_comment);
+        if (line[0]) track_comment(line, scan_in_comment, open_quote);
         if (!is_label) continue;
         const char* name = head.name;
 
