@@ -72,7 +72,14 @@ bool preprocess_line(char* line, PreprocessState& state, uint16_t* origin) {
             keep(run, at);
             state.in_block_comment = true;
             const char* close = strstr(at, "*/");  // from the '/', so "/*/" closes
-            if (!close) return false;
+            if (!close) {
+                // A line that opens a comment it does not close contributes
+                // nothing; a piece of a longer line keeps the code before the
+                // opener, as the comment may close later on that line.
+                if (had_line_end || strlen(line) < SOURCE_LINE_SIZE - 1) return false;
+                run = "";  // nothing more of this piece is kept
+                break;
+            }
             state.in_block_comment = false;
             at = close + 2;
             run = at;
