@@ -44,19 +44,32 @@ bool preprocess_line(char* line, PreprocessState& state, uint16_t* origin) {
         }
     };
 
+    // A piece of a physical line longer than one read goes on in the next
+    // piece; a comment still open at its end may close on the same line.
+    const size_t line_length = strlen(line);
+    const bool ends_on_star = !had_line_end && line_length == SOURCE_LINE_SIZE - 1 && line[line_length - 1] == '*';
+    const bool star_carried = state.star_at_end;
+    state.star_at_end = false;
+
     const char* at = line;
     char carried_quote = state.open_quote;
     state.open_quote = 0;
     if (state.in_block_comment) {
         const char* close = strstr(line, "*/");
-        if (!close) return false;
+        if (star_carried && line[0] == '/') {
+            at = line + 1;  // the piece border split the "*/"
+        } else if (close) {
+            at = close + 2;
+        } else {
+            state.star_at_end = ends_on_star;
+            return false;
+        }
         state.in_block_comment = false;
-        at = close + 2;
     } else if (carried_quote) {
         // The piece goes on with a quoted text from the piece before: no
         // comment starts inside it, and it may run on to the next piece.
         const char* close = strchr(line, carried_quote);
-        at = close ? close + 1 : line + strlen(line);
+        at = close ? close + 1 : line + line_length;
         if (!close && !had_line_end) state.open_quote = carried_quote;
     }
     const size_t walk_from = carried_quote ? (size_t)(at - line) : 0;  // past the quoted start
@@ -76,7 +89,8 @@ bool preprocess_line(char* line, PreprocessState& state, uint16_t* origin) {
                 // A line that opens a comment it does not close contributes
                 // nothing; a piece of a longer line keeps the code before the
                 // opener, as the comment may close later on that line.
-                if (had_line_end || strlen(line) < SOURCE_LINE_SIZE - 1) return false;
+                if (had_line_end || line_length < SOURCE_LINE_SIZE - 1) return false;
+                state.star_at_end = ends_on_star;
                 run = "";  // nothing more of this piece is kept
                 break;
             }

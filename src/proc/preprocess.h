@@ -16,6 +16,9 @@ struct PreprocessState {
     // The quote character of a quoted text still open at the end of such a
     // piece, else 0: the next piece begins inside it.
     char open_quote;
+    // Such a piece ended inside a block comment on a "*": a "/" starting the
+    // next piece closes the comment.
+    bool star_at_end;
 };
 
 // Rewrites one terminated line of at most 255 characters (one read) in place and says whether it is kept.
