@@ -15,9 +15,21 @@ namespace {
 int32_t file_read_line(void* context, char* buffer, int32_t size) {
     SourceFile& source = *static_cast<SourceFile*>(context);
     int32_t consumed = 0;
+    // Once the end is known, a read there does not touch the stream: a
+    // stream that reads into its end forgets where it stands, and its next
+    // seek then costs a system seek and a fresh read even when the target
+    // lies in the data it holds. The last procedure of a script is read to
+    // the end at every call.
+    if (source.end_offset >= 0 && source.offset >= source.end_offset) {
+        buffer[0] = '\0';
+        return -1;
+    }
     while (consumed < size - 1) {
         int c = QUERN_GETC(source.file);
-        if (c == EOF) break;
+        if (c == EOF) {
+            if (!ferror(source.file)) source.end_offset = source.offset + consumed;
+            break;
+        }
         buffer[consumed++] = (char)c;
         if (c == '\n') break;
     }
@@ -49,6 +61,7 @@ bool file_seek(void* context, int32_t offset) {
 void source_reader_init(SourceReader& reader, SourceFile& source_file, FILE* file) {
     source_file.file = file;
     source_file.offset = 0;
+    source_file.end_offset = -1;
     reader.read_line = file_read_line;
     reader.tell = file_tell;
     reader.seek = file_seek;

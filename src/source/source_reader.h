@@ -15,7 +15,8 @@ constexpr int32_t SOURCE_TOO_LARGE = -2;
 
 struct SourceFile {
     FILE* file;
-    int32_t offset;  // byte offset of the next character read_line returns
+    int32_t offset;      // byte offset of the next character read_line returns
+    int32_t end_offset;  // where the file was found to end; -1 until a read reaches it
 };
 
 struct SourceReader {
