@@ -47,6 +47,26 @@ void strip_mantissa_zeros(char* text) {
     memmove(end, exponent, strlen(exponent) + 1);
 }
 
+// A whole number below 2^53 in plain notation: "%.*f" writes its exact
+// digits and a fraction of zeros that the stripping then removes, so the
+// digits alone are the same text, cut to the room there is in the same way.
+constexpr double WHOLE_BEYOND = 9007199254740992.0;  // 2^53
+
+void put_whole(char* out, size_t size, int64_t value) {
+    char reversed[20];
+    int length = 0;
+    uint64_t rest = value < 0 ? (uint64_t)0 - (uint64_t)value : (uint64_t)value;
+    do {
+        reversed[length++] = (char)('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0) reversed[length++] = '-';
+    size_t room = size - 1;
+    size_t written = 0;
+    while (length > 0 && written < room) out[written++] = reversed[--length];
+    out[written] = '\0';
+}
+
 }  // namespace
 
 void format_number(double value, char* out, size_t size, int8_t digits, int32_t form) {
@@ -59,6 +79,7 @@ void format_number(double value, char* out, size_t size, int8_t digits, int32_t 
     int e = (int)floor(log10(magnitude));
 
     if (-6 <= e && e < digits) {
+        if (magnitude < WHOLE_BEYOND && (double)(int64_t)value == value) return put_whole(out, size, (int64_t)value);
         int precision = digits - 1 - e;
         if (precision < 0) precision = 0;
         snprintf(out, size, "%.*f", precision, value);
