@@ -354,19 +354,16 @@ bool scan_identifier(SourceBuffer& buffer, Token& token) {
 
 void next_token(SourceBuffer& buffer, Token& token) {
     if (buffer_at_end(buffer)) return end_of_text_token(token);
-    // Blanks and tabs; blanks that run to the very end of the text end it,
-    // like the end itself.
+    // Blanks and tabs. The text's terminator (text[length] is always NUL)
+    // ends every run of them, so the end needs no test per character;
+    // blanks that run to the very end of the text end it, like the end itself.
     const char* source = buffer.text;
-    uint64_t at = buffer.position;
-    while (source[at] == ' ' || source[at] == '\t') {
-        if (++at == buffer.length) {
-            buffer.column += (uint32_t)(at - buffer.position);
-            buffer.position = at;
-            return end_of_text_token(token);
-        }
-    }
-    buffer.column += (uint32_t)(at - buffer.position);
+    const uint64_t start = buffer.position;
+    uint64_t at = start;
+    while (source[at] == ' ' || source[at] == '\t') at++;
+    buffer.column += (uint32_t)(at - start);
     buffer.position = at;
+    if (at >= buffer.length) return end_of_text_token(token);
 
     switch (char_classes.of[(unsigned char)source[at]]) {
         case CHAR_NAME_START: {
