@@ -123,9 +123,11 @@ static_assert(slot_table.collision_free, "two reserved names share a hash slot: 
 TokenType classify_name(const char* text, size_t length) {
     if (length < SHORTEST_RESERVED || length > LONGEST_RESERVED) return TOK_IDENTIFIER;
     uint8_t row = slot_table.row[name_slot(text, length)];
-    if (row == EMPTY_SLOT || slot_table.length[row] != length ||
-        memcmp(reserved_names[row].text, text, length) != 0)
-        return TOK_IDENTIFIER;
+    if (row == EMPTY_SLOT || slot_table.length[row] != length) return TOK_IDENTIFIER;
+    // At most 11 characters: a byte loop, no library call.
+    const char* reserved = reserved_names[row].text;
+    for (size_t i = 0; i < length; i++)
+        if (reserved[i] != text[i]) return TOK_IDENTIFIER;
     return reserved_names[row].type;
 }
 

@@ -315,7 +315,7 @@ bool scan_string(SourceBuffer& buffer, Token& token) {
 
 // Scans the name at the cursor (its first character is a letter or "_")
 // into the token's text and returns its length.
-static int scan_name(SourceBuffer& buffer, Token& token) {
+static inline __attribute__((always_inline)) int scan_name(SourceBuffer& buffer, Token& token) {
     const unsigned char* source = (const unsigned char*)buffer.text;
     const uint64_t start = buffer.position;
     const uint64_t end = buffer.length;
