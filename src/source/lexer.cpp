@@ -184,7 +184,12 @@ bool scan_line_end(SourceBuffer& buffer, Token& token) {
     return true;
 }
 
-bool scan_operator(SourceBuffer& buffer, Token& token) {
+static inline __attribute__((always_inline)) bool scan_operator_inline(SourceBuffer& buffer, Token& token);
+
+bool scan_operator(SourceBuffer& buffer, Token& token) { return scan_operator_inline(buffer, token); }
+
+// Inlined into the token loop, where most operators are scanned.
+static inline bool scan_operator_inline(SourceBuffer& buffer, Token& token) {
     unsigned char c1 = buffer_peek(buffer, 1);
     switch (buffer_peek(buffer, 0)) {
         case '%': set_operator(token, TOK_INT_DIVIDE, 1, buffer); return true;
@@ -368,7 +373,8 @@ void next_token(SourceBuffer& buffer, Token& token) {
     switch (char_classes.of[(unsigned char)source[at]]) {
         case CHAR_NAME_START: {
             int length = scan_name(buffer, token);
-            token.type = classify_name(token.text, (size_t)length);
+            // One-letter names (the common loop variables) are never reserved.
+            token.type = length < 2 ? TOK_IDENTIFIER : classify_name(token.text, (size_t)length);
             return;
         }
         case CHAR_DIGIT:
@@ -385,7 +391,7 @@ void next_token(SourceBuffer& buffer, Token& token) {
             scan_line_end(buffer, token);
             return;
         case CHAR_OPERATOR:
-            if (scan_operator(buffer, token)) return;
+            if (scan_operator_inline(buffer, token)) return;
             break;  // a slash that opens a comment
         case CHAR_QUOTE:
             scan_string(buffer, token);
