@@ -10,6 +10,7 @@ namespace quern {
 namespace {
 
 constexpr double WHOLE_BEYOND = 4503599627370496.0;  // 2^52
+constexpr double INT32_BEYOND = 2147483648.0;        // 2^31
 
 bool is_comparison(TokenType type) { return type >= TOK_EQUAL && type <= TOK_GREATER_EQUAL; }
 
@@ -37,16 +38,17 @@ void check_divisor(Interpreter& interp, double divisor) {
     if (divisor == 0 || std::isnan(divisor)) runtime_error(interp, "DIVISION BY ZERO", nullptr);
 }
 
-// fmod, with whole operands below 2^53 (the common case) done as an
-// integer remainder: exact either way, so the results are equal, and a
-// zero result keeps the dividend's sign as fmod's does. The divisor is
-// known not to be zero.
+// fmod, with whole operands below 2^31 (the common case) done as a 32-bit
+// integer remainder: exact either way, so the results are equal, and a zero
+// result keeps the dividend's sign as fmod's does. 32 bits keep the 64-bit
+// division helper out of small targets' images. The divisor is known not to
+// be zero, and neither operand can be -2^31, so the division cannot overflow.
 double remainder_of(double dividend, double divisor) {
-    if (fabs(dividend) < WHOLE_BEYOND && fabs(divisor) < WHOLE_BEYOND) {
-        int64_t whole_dividend = (int64_t)dividend;
-        int64_t whole_divisor = (int64_t)divisor;
+    if (fabs(dividend) < INT32_BEYOND && fabs(divisor) < INT32_BEYOND) {
+        int32_t whole_dividend = (int32_t)dividend;
+        int32_t whole_divisor = (int32_t)divisor;
         if ((double)whole_dividend == dividend && (double)whole_divisor == divisor) {
-            int64_t remainder = whole_dividend % whole_divisor;
+            int32_t remainder = whole_dividend % whole_divisor;
             return remainder != 0 ? (double)remainder : copysign(0.0, dividend);
         }
     }

@@ -47,15 +47,16 @@ void strip_mantissa_zeros(char* text) {
     memmove(end, exponent, strlen(exponent) + 1);
 }
 
-// A whole number below 2^53 in plain notation: "%.*f" writes its exact
-// digits and a fraction of zeros that the stripping then removes, so the
-// digits alone are the same text, cut to the room there is in the same way.
-constexpr double WHOLE_BEYOND = 9007199254740992.0;  // 2^53
+// A whole number of magnitude below 2^32 in plain notation: "%.*f" writes
+// its exact digits and a fraction of zeros that the stripping then removes,
+// so the digits alone are the same text, cut to the room there is in the
+// same way. 32 bits keep the 64-bit division helper out of small targets.
+constexpr double WHOLE_BEYOND = 4294967296.0;  // 2^32
 
-void put_whole(char* out, size_t size, int64_t value) {
-    char reversed[20];
+void put_whole(char* out, size_t size, double value) {
+    char reversed[12];
     int length = 0;
-    uint64_t rest = value < 0 ? (uint64_t)0 - (uint64_t)value : (uint64_t)value;
+    uint32_t rest = (uint32_t)fabs(value);
     do {
         reversed[length++] = (char)('0' + rest % 10);
         rest /= 10;
@@ -79,7 +80,7 @@ void format_number(double value, char* out, size_t size, int8_t digits, int32_t 
     int e = (int)floor(log10(magnitude));
 
     if (-6 <= e && e < digits) {
-        if (magnitude < WHOLE_BEYOND && (double)(int64_t)value == value) return put_whole(out, size, (int64_t)value);
+        if (magnitude < WHOLE_BEYOND && floor(magnitude) == magnitude) return put_whole(out, size, value);
         int precision = digits - 1 - e;
         if (precision < 0) precision = 0;
         snprintf(out, size, "%.*f", precision, value);

@@ -15,6 +15,15 @@ const char* past_quote(const char* quote) {
     return close ? close + 1 : nullptr;
 }
 
+// The first "*/" at or after `from`, or null. (A two-character search needs
+// no general substring search, which would pull a large routine into small
+// targets' images.)
+const char* find_comment_close(const char* from) {
+    for (const char* at = from; *at; at++)
+        if (at[0] == '*' && at[1] == '/') return at;
+    return nullptr;
+}
+
 }  // namespace
 
 int32_t cut_line_at_nul(char* line, int32_t length) {
@@ -55,7 +64,7 @@ bool preprocess_line(char* line, PreprocessState& state, uint16_t* origin) {
     char carried_quote = state.open_quote;
     state.open_quote = 0;
     if (state.in_block_comment) {
-        const char* close = strstr(line, "*/");
+        const char* close = find_comment_close(line);
         if (star_carried && line[0] == '/') {
             at = line + 1;  // the piece border split the "*/"
         } else if (close) {
@@ -84,7 +93,7 @@ bool preprocess_line(char* line, PreprocessState& state, uint16_t* origin) {
         } else if (at[0] == '/' && at[1] == '*') {
             keep(run, at);
             state.in_block_comment = true;
-            const char* close = strstr(at, "*/");  // from the '/', so "/*/" closes
+            const char* close = find_comment_close(at);  // from the '/', so "/*/" closes
             if (!close) {
                 // A line that opens a comment it does not close contributes
                 // nothing; a piece of a longer line keeps the code before the
