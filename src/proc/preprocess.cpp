@@ -34,7 +34,38 @@ int32_t cut_line_at_nul(char* line, int32_t length) {
     return text_length;
 }
 
+// Whether a line needs no rewriting: it holds no quote, no "/*" and no
+// "~~", so no comment starts in it, and outside a comment it is kept as it is.
+// Returns the line's length then, else -1.
+static int32_t plain_line_length(const char* line) {
+    for (const char* at = line;; at++) {
+        switch (*at) {
+            case '\0': return (int32_t)(at - line);
+            case '\'':
+            case '"': return -1;
+            case '/':
+                if (at[1] == '*') return -1;
+                break;
+            case '~':
+                if (at[1] == '~') return -1;
+                break;
+            default: break;
+        }
+    }
+}
+
 bool preprocess_line(char* line, PreprocessState& state, uint16_t* origin) {
+    // The common line, read with no comment or quoted text carried into it.
+    if (!state.in_line_comment && !state.in_block_comment && !state.open_quote) {
+        int32_t length = plain_line_length(line);
+        if (length >= 0) {
+            state.star_at_end = false;
+            if (origin)
+                for (int32_t i = 0; i < length; i++) origin[i] = (uint16_t)i;
+            return true;
+        }
+    }
+
     bool had_line_end = strchr(line, '\n') != nullptr;
 
     if (state.in_line_comment) {
