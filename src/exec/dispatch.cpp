@@ -36,18 +36,18 @@ TokenType peek_token_type(Interpreter& interp) {
 }
 
 // Passes tokens up to the END that closes the block the cursor is in; only
-// DO and SELECT open blocks. The END is left current.
+// DO and SELECT open blocks. The END is left current. The tokens passed are
+// only skimmed: no reserved name but these three is looked up.
 bool skip_block(Interpreter& interp, TokenType closer) {
+    CallFrame& frame = *interp.current_frame;
     int depth = 1;
-    for (;;) {
-        TokenType type = current_token(interp).type;
+    for (TokenType type = frame.token.type;; type = skim_token(*frame.source, frame.token)) {
         if (type == TOK_END_OF_TEXT) runtime_error(interp, "UNEXPECTED END OF FILE WHILE SKIPPING BLOCK", nullptr);
         if (type == TOK_DO || type == TOK_SELECT) {
             depth++;
         } else if (type == closer && --depth == 0) {
             return true;
         }
-        advance(interp);
     }
 }
 

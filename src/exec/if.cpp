@@ -34,11 +34,14 @@ void skip_branch(Interpreter& interp) {
         advance(interp);  // its END
         return;
     }
-    for (;;) {
-        TokenType type = current_token(interp).type;
-        if (type == TOK_END_OF_TEXT) return;
-        advance(interp);
-        if (type == TOK_END_OF_LINE) return;
+    // The rest of the line, skimmed: the token after its line end (or the
+    // end of the text) becomes current.
+    CallFrame& frame = *interp.current_frame;
+    for (TokenType type = frame.token.type; type != TOK_END_OF_TEXT; type = skim_token(*frame.source, frame.token)) {
+        if (type == TOK_END_OF_LINE) {
+            advance(interp);
+            return;
+        }
     }
 }
 

@@ -7,6 +7,14 @@
 #include "host/recovery.h"
 #include "source/keywords.h"
 
+// The scanners of the common tokens are inlined into the token loops when
+// the build is for speed; a build for size keeps one copy of each.
+#if defined(__OPTIMIZE_SIZE__)
+#define LEXER_INLINE inline
+#else
+#define LEXER_INLINE inline __attribute__((always_inline))
+#endif
+
 namespace quern {
 
 namespace {
@@ -184,7 +192,7 @@ bool scan_line_end(SourceBuffer& buffer, Token& token) {
     return true;
 }
 
-static inline __attribute__((always_inline)) bool scan_operator_inline(SourceBuffer& buffer, Token& token);
+static LEXER_INLINE bool scan_operator_inline(SourceBuffer& buffer, Token& token);
 
 bool scan_operator(SourceBuffer& buffer, Token& token) { return scan_operator_inline(buffer, token); }
 
@@ -320,7 +328,7 @@ bool scan_string(SourceBuffer& buffer, Token& token) {
 
 // Scans the name at the cursor (its first character is a letter or "_")
 // into the token's text and returns its length.
-static inline __attribute__((always_inline)) int scan_name(SourceBuffer& buffer, Token& token) {
+static LEXER_INLINE int scan_name(SourceBuffer& buffer, Token& token) {
     const unsigned char* source = (const unsigned char*)buffer.text;
     const uint64_t start = buffer.position;
     const uint64_t end = buffer.length;
@@ -357,18 +365,63 @@ bool scan_identifier(SourceBuffer& buffer, Token& token) {
     return true;
 }
 
-void next_token(SourceBuffer& buffer, Token& token) {
-    if (buffer_at_end(buffer)) return end_of_text_token(token);
-    // Blanks and tabs. The text's terminator (text[length] is always NUL)
-    // ends every run of them, so the end needs no test per character;
-    // blanks that run to the very end of the text end it, like the end itself.
+// Passes the blanks and tabs at the cursor. The text's terminator
+// (text[length] is always NUL) ends every run of them, so the end needs no
+// test per character. Says whether a token follows: blanks that run to the
+// very end of the text end it, like the end itself.
+static LEXER_INLINE bool pass_blanks(SourceBuffer& buffer) {
     const char* source = buffer.text;
     const uint64_t start = buffer.position;
     uint64_t at = start;
     while (source[at] == ' ' || source[at] == '\t') at++;
     buffer.column += (uint32_t)(at - start);
     buffer.position = at;
-    if (at >= buffer.length) return end_of_text_token(token);
+    return at < buffer.length;
+}
+
+TokenType skim_token(SourceBuffer& buffer, Token& token) {
+    if (buffer_at_end(buffer) || !pass_blanks(buffer)) {
+        end_of_text_token(token);
+        return TOK_END_OF_TEXT;
+    }
+    switch (char_classes.of[(unsigned char)buffer.text[buffer.position]]) {
+        case CHAR_NAME_START: {
+            // Only the names that open or close a block are told apart.
+            int length = scan_name(buffer, token);
+            const char* name = token.text;
+            TokenType type = TOK_IDENTIFIER;
+            if (length == 2 && name[0] == 'D' && name[1] == 'O') type = TOK_DO;
+            else if (length == 3 && name[0] == 'E' && name[1] == 'N' && name[2] == 'D') type = TOK_END;
+            else if (length == 6 && memcmp(name, "SELECT", 6) == 0) type = TOK_SELECT;
+            token.type = type;
+            return type;
+        }
+        case CHAR_LINE_FEED:
+            buffer.position++;
+            buffer.line++;
+            buffer.column = 0;
+            token.type = TOK_END_OF_LINE;
+            set_fixed_text(token, TOK_END_OF_LINE);
+            return TOK_END_OF_LINE;
+        case CHAR_DIGIT:
+            scan_number(buffer, token);
+            return TOK_NUMBER;
+        case CHAR_OPERATOR:
+            if (scan_operator(buffer, token)) return token.type;
+            break;
+        default:
+            break;
+    }
+    // Strings and the rarer characters.
+    next_token(buffer, token);
+    return token.type;
+}
+
+void next_token(SourceBuffer& buffer, Token& token) {
+    if (buffer_at_end(buffer)) return end_of_text_token(token);
+    if (!pass_blanks(buffer)) return end_of_text_token(token);
+    const char* source = buffer.text;
+    const uint64_t at = buffer.position;
 
     switch (char_classes.of[(unsigned char)source[at]]) {
         case CHAR_NAME_START: {

@@ -12,6 +12,13 @@ namespace quern {
 // Lexical errors stop the run through lexer_error.
 void next_token(SourceBuffer& buffer, Token& token);
 
+// Scans one token as next_token does, with the same lexical errors at the
+// same places, for passing over code: the kind of a name is only told apart
+// for DO, SELECT and END, every other name is TOK_IDENTIFIER (no lookup of
+// the reserved names). Any other token, and those three names, come out as
+// next_token gives them. Returns the token's kind.
+TokenType skim_token(SourceBuffer& buffer, Token& token);
+
 // Sets the kind and the content that kind carries (the value of a number,
 // the copied text of a string or name, the fixed text of an operator).
 void make_token(Token& token, TokenType type, const char* source_text);
