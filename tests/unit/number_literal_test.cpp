@@ -51,7 +51,10 @@ TEST(NumberLiteral, RandomLiteralsMatchTheStandardConversion) {
     for (int i = 0; i < 200000; i++) {
         int whole = 1 + (int)(random() % 15);
         std::string text = digits(whole);
-        if (whole < 15 && random() % 4 != 0) text += "." + digits((int)(random() % (15 - whole)));
+        if (whole < 15 && random() % 4 != 0) {
+            text += '.';
+            text += digits((int)(random() % (15 - whole)));
+        }
         expect_same_bits(text);
     }
 }
