@@ -27,9 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t script_size = find_separator(data, size);
     size_t input_start = script_size < size ? script_size + SEPARATOR_LENGTH : size;
 
-    quern_fuzz::MemoryText script = {data, script_size, 0};
+    quern::MemorySource script;
+    quern::SourceReader reader;
+    quern::memory_reader_init(reader, script, reinterpret_cast<const char*>(data), (int32_t)script_size);
     quern_fuzz::MemoryText input = {data + input_start, size - input_start, 0};
-    quern::SourceReader reader = quern_fuzz::memory_reader(script);
     quern::Console console = quern_fuzz::silent_console(input);
 
     quern::console_set(&console);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "host/console.h"
+#include "source/memory_reader.h"
 #include "source/source_reader.h"
 
 namespace quern {

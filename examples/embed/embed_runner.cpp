@@ -13,7 +13,6 @@
 
 #include "char_console.h"
 #include "host/banner.h"
-#include "memory_reader.h"
 #include "quern.h"
 
 namespace {
@@ -96,8 +95,8 @@ int main(int argc, char** argv) {
         return -1;
     }
     quern::SourceReader reader;
-    quern_embed::MemorySource source;
-    quern_embed::memory_reader_init(reader, source, bytes, size);
+    quern::MemorySource source;
+    quern::memory_reader_init(reader, source, bytes, size);
     const char* creation_error = nullptr;
     if (measure_stack) paint_stack(stack_top);
     int32_t status = quern::run_script_from_reader(reader, &creation_error);

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "char_console.h"
-#include "memory_reader.h"
 #include "quern.h"
 
 namespace {
@@ -54,8 +53,8 @@ extern "C" int firmware_main() {
     quern::console_set(&console);
 
     quern::SourceReader reader;
-    quern_embed::MemorySource source;
-    quern_embed::memory_reader_init(reader, source, SCRIPT, (int32_t)(sizeof SCRIPT - 1));
+    quern::MemorySource source;
+    quern::memory_reader_init(reader, source, SCRIPT, (int32_t)(sizeof SCRIPT - 1));
 
     // A runaway script must not hang the device: bound the statements.
     quern::set_step_budget(1000000);

@@ -33,18 +33,18 @@ int32_t file_read_line(void* context, char* buffer, int32_t size) {
         buffer[consumed++] = (char)c;
         if (c == '\n') break;
     }
-    buffer[consumed] = '\0';
-    if (consumed == 0) return -1;
+    if (consumed == 0) {
+        buffer[0] = '\0';
+        return -1;
+    }
     // The offset counts the bytes consumed (a NUL byte inside the line
     // included), so it stays a valid seek target; it must fit 32 bits.
-    if (source.offset > INT32_MAX - consumed) return SOURCE_TOO_LARGE;
-    source.offset += consumed;
-    if (consumed > 1 && buffer[consumed - 2] == '\r' && buffer[consumed - 1] == '\n') {
-        buffer[consumed - 2] = '\n';
-        buffer[consumed - 1] = '\0';
-        return consumed - 1;
+    if (source.offset > INT32_MAX - consumed) {
+        buffer[consumed] = '\0';
+        return SOURCE_TOO_LARGE;
     }
-    return consumed;
+    source.offset += consumed;
+    return end_read_line(buffer, consumed);
 }
 
 int32_t file_tell(void* context) { return static_cast<SourceFile*>(context)->offset; }
@@ -57,6 +57,16 @@ bool file_seek(void* context, int32_t offset) {
 }
 
 }  // namespace
+
+int32_t end_read_line(char* buffer, int32_t consumed) {
+    buffer[consumed] = '\0';
+    if (consumed > 1 && buffer[consumed - 2] == '\r' && buffer[consumed - 1] == '\n') {
+        buffer[consumed - 2] = '\n';
+        buffer[consumed - 1] = '\0';
+        return consumed - 1;
+    }
+    return consumed;
+}
 
 void source_reader_init(SourceReader& reader, SourceFile& source_file, FILE* file) {
     source_file.file = file;

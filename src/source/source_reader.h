@@ -28,6 +28,11 @@ struct SourceReader {
     void* context;
 };
 
+// Ends a line of `consumed` bytes read into the buffer: terminates it and
+// turns a CR LF at its end into LF. Returns the length of the text. Shared
+// by every reader so they all deliver lines alike.
+int32_t end_read_line(char* buffer, int32_t consumed);
+
 void source_reader_init(SourceReader& reader, SourceFile& source_file, FILE* file);
 
 // One line of standard input (through the console), cut at its first CR or

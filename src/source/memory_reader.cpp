@@ -1,29 +1,25 @@
-#include "memory_reader.h"
+#include "source/memory_reader.h"
 
-namespace quern_embed {
+namespace quern {
 
 namespace {
 
-// One line: at most size - 1 bytes, up to and including a line feed; a
-// CR LF at its end becomes LF. The offset counts the bytes consumed, so it
-// stays a valid seek target. -1 when nothing is left.
+// One line: at most size - 1 bytes, up to and including a line feed. The
+// offset counts the bytes consumed, so it stays a valid seek target.
 int32_t memory_read_line(void* context, char* buffer, int32_t size) {
     MemorySource& source = *static_cast<MemorySource*>(context);
     int32_t consumed = 0;
-    while (consumed < size - 1 && source.offset + consumed < source.size) {
+    while (consumed < size - 1 && source.offset < source.size - consumed) {
         char c = source.bytes[source.offset + consumed];
         buffer[consumed++] = c;
         if (c == '\n') break;
     }
-    buffer[consumed] = '\0';
-    if (consumed == 0) return -1;
-    source.offset += consumed;
-    if (consumed > 1 && buffer[consumed - 2] == '\r' && buffer[consumed - 1] == '\n') {
-        buffer[consumed - 2] = '\n';
-        buffer[consumed - 1] = '\0';
-        return consumed - 1;
+    if (consumed == 0) {
+        buffer[0] = '\0';
+        return -1;
     }
-    return consumed;
+    source.offset += consumed;
+    return end_read_line(buffer, consumed);
 }
 
 int32_t memory_tell(void* context) { return static_cast<MemorySource*>(context)->offset; }
@@ -37,7 +33,7 @@ bool memory_seek(void* context, int32_t offset) {
 
 }  // namespace
 
-void memory_reader_init(quern::SourceReader& reader, MemorySource& source, const char* bytes, int32_t size) {
+void memory_reader_init(SourceReader& reader, MemorySource& source, const char* bytes, int32_t size) {
     source.bytes = bytes;
     source.size = size < 0 ? 0 : size;
     source.offset = 0;
@@ -47,4 +43,4 @@ void memory_reader_init(quern::SourceReader& reader, MemorySource& source, const
     reader.context = &source;
 }
 
-}  // namespace quern_embed
+}  // namespace quern

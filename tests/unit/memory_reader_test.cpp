@@ -1,0 +1,64 @@
+// The memory reader must deliver exactly what the file reader delivers for
+// the same bytes: the same pieces, lengths and offsets, after any seek.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script_file_helpers.h"
+#include "source/memory_reader.h"
+
+using namespace quern;
+
+namespace {
+
+struct Read {
+    int32_t offset_before;
+    int32_t length;
+    std::string text;
+    bool operator==(const Read&) const = default;
+};
+
+std::vector<Read> read_all(const SourceReader& reader, int32_t from) {
+    std::vector<Read> reads;
+    EXPECT_TRUE(reader.seek(reader.context, from));
+    for (;;) {
+        char line[SOURCE_LINE_SIZE];
+        int32_t at = reader.tell(reader.context);
+        int32_t length = reader.read_line(reader.context, line, SOURCE_LINE_SIZE);
+        reads.push_back({at, length, length >= 0 ? std::string(line, (size_t)length) : std::string()});
+        if (length < 0) return reads;
+    }
+}
+
+}  // namespace
+
+TEST(MemoryReader, DeliversWhatTheFileReaderDelivers) {
+    const std::string scripts[] = {
+        "",
+        "say 1",
+        "say 1\nsay 2\n",
+        "a\r\nb\rc\r\n\r\n",
+        std::string(254, 'x') + "\r\n" + "tail",
+        std::string(600, 'y') + "\n" + std::string(255, 'z') + "\n",
+        std::string("ab\0cd\nef", 8),
+    };
+    for (const std::string& bytes : scripts) {
+        ScriptFile file(bytes);
+        MemorySource source;
+        SourceReader memory;
+        memory_reader_init(memory, source, bytes.data(), (int32_t)bytes.size());
+        for (int32_t from : {0, 1, 3, (int32_t)bytes.size(), (int32_t)bytes.size() + 5}) {
+            EXPECT_EQ(read_all(memory, from), read_all(file.reader, from)) << "from " << from << " in " << bytes.size()
+                                                                          << " bytes";
+        }
+    }
+}
+
+TEST(MemoryReader, RefusesANegativeSeek) {
+    MemorySource source;
+    SourceReader reader;
+    memory_reader_init(reader, source, "x\n", 2);
+    EXPECT_FALSE(reader.seek(reader.context, -1));
+    EXPECT_EQ(reader.tell(reader.context), 0);
+}
