@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "builtins/builtins.h"
+#include "source/names.h"
 
 namespace quern {
 
@@ -24,7 +25,7 @@ const BuiltinFunction builtin_table[BUILTIN_COUNT] = {
 const BuiltinFunction* find_builtin(const char* name) {
     if (!name) return nullptr;
     for (const BuiltinFunction& row : builtin_table) {
-        if (row.name[0] == name[0] && strcmp(row.name, name) == 0) return &row;
+        if (row.name[0] == name[0] && same_name(row.name, name)) return &row;
     }
     return nullptr;
 }

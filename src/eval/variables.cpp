@@ -1,4 +1,5 @@
 #include "eval/variables.h"
+#include "source/names.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,14 +14,7 @@ Variable* find_variable(const char* name, VariableTable& table) {
     const char first = name[0];
     Variable* const end = table.entries + table.count;
     for (Variable* row = table.entries; row < end; row++) {
-        if (row->name[0] != first) continue;
-        const char* stored = row->name;
-        const char* wanted = name;
-        while (*stored == *wanted) {
-            if (*stored == '\0') return row;
-            stored++;
-            wanted++;
-        }
+        if (row->name[0] == first && same_name(row->name, name)) return row;
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "eval/evaluator.h"
+#include "source/names.h"
 #include "exec/runtime_error.h"
 #include "exec/statements.h"
 
@@ -69,7 +70,7 @@ void skip_to_line_end(Interpreter& interp) {
 // ITERATE names; a loop without one never matches a name.
 bool signal_names_other_loop(const Interpreter& interp, const DoLoop& loop) {
     if (interp.loop_name[0] == '\0') return false;
-    return !loop.control || strcmp(interp.loop_name, loop.control->name) != 0;
+    return !loop.control || !same_name(interp.loop_name, loop.control->name);
 }
 
 bool passes_limit(const DoLoop& loop) {

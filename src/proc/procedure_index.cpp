@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "proc/preprocess.h"
+#include "source/names.h"
 #include "proc/procedures.h"
 #include "source/keywords.h"
 #include "source/token.h"
@@ -161,7 +162,7 @@ bool scan_procedures(const SourceReader& reader, ProcedureTable& table, const ch
 
 const ProcedureEntry* find_procedure(const ProcedureTable& table, const char* name) {
     for (int32_t i = 0; i < table.count; i++)
-        if (strcmp(table.entries[i].name, name) == 0) return &table.entries[i];
+        if (same_name(table.entries[i].name, name)) return &table.entries[i];
     return nullptr;
 }
 
