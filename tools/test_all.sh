@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds quern and runs every test: the Release build's unit and script
-# tests, then the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer (any report fails the run).
+# tests; the same suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# (any report fails the run); the ARM checks (the core as firmware builds it,
+# 32-bit ARM Linux under qemu-arm, the Cortex-M4 image and its footprint);
+# the script suite under valgrind memcheck; a short smoke run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
