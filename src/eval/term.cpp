@@ -40,42 +40,51 @@ int parse_argument_list(Interpreter& interp, double args[MAX_CALL_ARGS], const c
     return count;
 }
 
+// The lexer marks only the table's names as built-ins, so the row found
+// before the arguments are read names the function in every message; no
+// copy of the name stays on the stack while nested arguments are evaluated.
 double call_builtin(Interpreter& interp) {
-    char name[MAX_NAME_LENGTH + 1];
-    strcpy(name, current_token(interp).text);
+    const BuiltinFunction* function = find_builtin(current_token(interp).text);
+    if (!function) runtime_error(interp, "UNKNOWN FUNCTION", current_token(interp).text);
+    const char* name = function->name;
     advance(interp);
     double args[MAX_CALL_ARGS];
     int count = parse_argument_list(interp, args, name);
-    const BuiltinFunction* function = find_builtin(name);
-    if (!function || !function->handler) runtime_error(interp, "UNKNOWN FUNCTION", name);
+    if (!function->handler) runtime_error(interp, "UNKNOWN FUNCTION", name);
     double result;
     if (!function->handler(args, count, &result)) runtime_error(interp, "BAD FUNCTION ARGUMENTS", name);
     if (std::isnan(result)) runtime_error(interp, "BAD FUNCTION ARGUMENT", name);
     return result;
 }
 
-// A name followed by "(" is a call; the character after the name tells, so
-// a variable is read straight from the current token's text and its name is
-// copied only when it is needed after the token is gone: for a call, or
-// for the message when the variable does not exist.
-double variable_or_call(Interpreter& interp) {
+// A procedure used as a function. Kept apart from the variable read so the
+// copy of the name is on the stack only while a call is in progress.
+[[gnu::noinline]] double call_as_function(Interpreter& interp) {
     char name[MAX_NAME_LENGTH + 1];
-    const char* current_name = current_token(interp).text;
-    if (buffer_next_visible(*interp.current_frame->source) == '(') {
-        strcpy(name, current_name);
-        advance(interp);
-        double args[MAX_CALL_ARGS];
-        int count = parse_argument_list(interp, args, nullptr);
-        double value;
-        if (!call_procedure(interp, name, args, count, &value)) runtime_error(interp, "NO RETURN VALUE", name);
-        return value;
-    }
-    Variable* variable = find_variable(current_name, *interp.current_frame->vars);
-    if (!variable) {
-        strcpy(name, current_name);
-        advance(interp);
-        runtime_error(interp, "UNKNOWN VARIABLE", name);
-    }
+    strcpy(name, current_token(interp).text);
+    advance(interp);
+    double args[MAX_CALL_ARGS];
+    int count = parse_argument_list(interp, args, nullptr);
+    double value;
+    if (!call_procedure(interp, name, args, count, &value)) runtime_error(interp, "NO RETURN VALUE", name);
+    return value;
+}
+
+// The report for a variable that does not exist; the name is copied before
+// the token that holds it is passed.
+[[gnu::noinline, noreturn]] void unknown_variable(Interpreter& interp) {
+    char name[MAX_NAME_LENGTH + 1];
+    strcpy(name, current_token(interp).text);
+    advance(interp);
+    runtime_error(interp, "UNKNOWN VARIABLE", name);
+}
+
+// A name followed by "(" is a call; the character after the name tells, so
+// a variable is read straight from the current token's text.
+double variable_or_call(Interpreter& interp) {
+    if (buffer_next_visible(*interp.current_frame->source) == '(') return call_as_function(interp);
+    Variable* variable = find_variable(current_token(interp).text, *interp.current_frame->vars);
+    if (!variable) unknown_variable(interp);
     advance(interp);
     return variable->value;
 }

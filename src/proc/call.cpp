@@ -43,11 +43,10 @@ void copy_back_exposed(CallFrame& frame, VariableTable& caller_vars) {
     }
 }
 
-}  // namespace
-
-bool call_procedure(Interpreter& interp, const char* name, const double* args, int arg_count, double* value) {
-    CallFrame* caller = interp.current_frame;
-
+// Finds the procedure by its name in upper case and checks that a frame is
+// free for it. Kept apart so the upper-case copy of the name is not on the
+// stack while the callee runs.
+[[gnu::noinline]] const ProcedureEntry* find_callee(Interpreter& interp, const char* name) {
     char upper[MAX_NAME_LENGTH + 1];
     size_t length = strnlen(name, MAX_NAME_LENGTH);
     for (size_t i = 0; i < length; i++) {
@@ -59,34 +58,13 @@ bool call_procedure(Interpreter& interp, const char* name, const double* args, i
     const ProcedureEntry* entry = find_procedure(interp.procedures, upper);
     if (!entry) runtime_error(interp, "UNKNOWN PROCEDURE", upper);
     if (interp.call_depth >= MAX_CALL_FRAMES - 1) runtime_error(interp, "CALL STACK OVERFLOW", upper);
+    return entry;
+}
 
-    CallFrame& frame = interp.frames[interp.call_depth + 1];
-    frame.vars = &frame.own_vars;
-    frame.source = &frame.own_source;
-    frame.token.type = TOK_UNSET;
-    frame.token.text[0] = '\0';
-    strcpy(frame.name, upper);
-    clear_variables(frame.own_vars);
-    frame.exposed_count = 0;
-    buffer_init(frame.own_source);
-
-    // Errors up to here are reported at the caller's position.
-    const char* load_error = nullptr;
-    if (!load_procedure(interp.reader, interp.procedures, (int32_t)(entry - interp.procedures.entries),
-                        frame.own_source, &load_error))
-        runtime_error(interp, load_error, nullptr);
-
-    PendingSignal pending;
-    bool had_pending = interp.signal != SIGNAL_NONE;
-    if (had_pending) {
-        pending.signal = interp.signal;
-        strcpy(pending.loop_name, interp.loop_name);
-        pending.return_value = interp.return_value;
-        pending.has_return_value = interp.has_return_value;
-        interp.signal = SIGNAL_NONE;
-        interp.loop_name[0] = '\0';
-    }
-
+// Enters the loaded callee, runs its body and comes back to the caller.
+// Returns whether the body gave a value.
+bool run_callee(Interpreter& interp, CallFrame& frame, const double* args, int arg_count, double* value) {
+    CallFrame* caller = interp.current_frame;
     for (int i = 0; i < arg_count; i++) interp.call_args[i] = args[i];
     interp.call_arg_count = arg_count;
 
@@ -110,14 +88,53 @@ bool call_procedure(Interpreter& interp, const char* name, const double* args, i
     bool has_value = interp.has_return_value != 0;
     if (has_value && value) *value = interp.return_value;
     interp.has_return_value = 0;
-
-    if (had_pending) {
-        interp.signal = pending.signal;
-        strcpy(interp.loop_name, pending.loop_name);
-        interp.return_value = pending.return_value;
-        interp.has_return_value = pending.has_return_value;
-    }
     return has_value;
+}
+
+// The same with a signal of the caller pending: it is kept aside while the
+// callee runs from no signal, and put back afterwards.
+[[gnu::noinline]] bool run_callee_keeping_signal(Interpreter& interp, CallFrame& frame, const double* args,
+                                                 int arg_count, double* value) {
+    PendingSignal pending;
+    pending.signal = interp.signal;
+    strcpy(pending.loop_name, interp.loop_name);
+    pending.return_value = interp.return_value;
+    pending.has_return_value = interp.has_return_value;
+    interp.signal = SIGNAL_NONE;
+    interp.loop_name[0] = '\0';
+
+    bool has_value = run_callee(interp, frame, args, arg_count, value);
+
+    interp.signal = pending.signal;
+    strcpy(interp.loop_name, pending.loop_name);
+    interp.return_value = pending.return_value;
+    interp.has_return_value = pending.has_return_value;
+    return has_value;
+}
+
+}  // namespace
+
+bool call_procedure(Interpreter& interp, const char* name, const double* args, int arg_count, double* value) {
+    const ProcedureEntry* entry = find_callee(interp, name);
+
+    CallFrame& frame = interp.frames[interp.call_depth + 1];
+    frame.vars = &frame.own_vars;
+    frame.source = &frame.own_source;
+    frame.token.type = TOK_UNSET;
+    frame.token.text[0] = '\0';
+    strcpy(frame.name, entry->name);
+    clear_variables(frame.own_vars);
+    frame.exposed_count = 0;
+    buffer_init(frame.own_source);
+
+    // Errors up to here are reported at the caller's position.
+    const char* load_error = nullptr;
+    if (!load_procedure(interp.reader, interp.procedures, (int32_t)(entry - interp.procedures.entries),
+                        frame.own_source, &load_error))
+        runtime_error(interp, load_error, nullptr);
+
+    if (interp.signal != SIGNAL_NONE) return run_callee_keeping_signal(interp, frame, args, arg_count, value);
+    return run_callee(interp, frame, args, arg_count, value);
 }
 
 }  // namespace quern
