@@ -81,6 +81,15 @@ inline void set_operator(Token& token, TokenType type, uint32_t width, SourceBuf
     buffer.column += width;
 }
 
+// A line feed: the commonest line end, passed without the general scanner.
+inline void pass_line_feed(SourceBuffer& buffer, Token& token) {
+    buffer.position++;
+    buffer.line++;
+    buffer.column = 0;
+    token.type = TOK_END_OF_LINE;
+    set_fixed_text(token, TOK_END_OF_LINE);
+}
+
 // What a character is inside a name: 0 when it ends the name, else the
 // character as the name stores it (letters upper-cased; digits, "_" and
 // "." as they are). One lookup both tests and converts.
@@ -397,11 +406,7 @@ TokenType skim_token(SourceBuffer& buffer, Token& token) {
             return type;
         }
         case CHAR_LINE_FEED:
-            buffer.position++;
-            buffer.line++;
-            buffer.column = 0;
-            token.type = TOK_END_OF_LINE;
-            set_fixed_text(token, TOK_END_OF_LINE);
+            pass_line_feed(buffer, token);
             return TOK_END_OF_LINE;
         case CHAR_DIGIT:
             scan_number(buffer, token);
@@ -434,11 +439,7 @@ void next_token(SourceBuffer& buffer, Token& token) {
             scan_number(buffer, token);
             return;
         case CHAR_LINE_FEED:
-            buffer.position++;
-            buffer.line++;
-            buffer.column = 0;
-            token.type = TOK_END_OF_LINE;
-            set_fixed_text(token, TOK_END_OF_LINE);
+            pass_line_feed(buffer, token);
             return;
         case CHAR_CARRIAGE_RETURN:
             scan_line_end(buffer, token);
