@@ -4,6 +4,6 @@
 # against the core exactly as firmware builds it.
 #   cmake -S examples/embed -B build-arm-nano -DCMAKE_TOOLCHAIN_FILE=cmake/arm-none-eabi-qemu.cmake
 set(QUERN_MCU_CPU_FLAGS "-march=armv7-a -mthumb -mfloat-abi=soft")
-set(QUERN_MCU_EXTRA_LINK_FLAGS "--specs=rdimon.specs")
+set(QUERN_MCU_LIBRARY_SETS rdimon)
 set(QUERN_EMBED_RUNNER ON CACHE BOOL "Build the script runner over the embedding interface instead of the firmware image")
 include(${CMAKE_CURRENT_LIST_DIR}/arm-none-eabi.cmake)
