@@ -5,9 +5,12 @@
 //   NAME.in      standard input (otherwise the input is empty)
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +74,18 @@ bool strip_banner(const std::string& output, std::string& rest, std::string& why
     return true;
 }
 
+// The expected status: an optional sign and digits, then at most a line end.
+bool parse_status(const std::string& text, int& status) {
+    std::string trimmed = text;
+    while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == '\r')) trimmed.pop_back();
+    static const std::regex whole_number("[-+]?[0-9]{1,10}");
+    if (!std::regex_match(trimmed, whole_number)) return false;
+    long long value = std::stoll(trimmed);
+    if (value < INT32_MIN || value > INT32_MAX) return false;
+    status = (int)value;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,15 +104,31 @@ int main(int argc, char** argv) {
     }
     int expected_status = 0;
     std::string status_text;
-    if (read_file(base + ".status", status_text)) expected_status = atoi(status_text.c_str());
+    if (read_file(base + ".status", status_text) && !parse_status(status_text, expected_status)) {
+        fprintf(stderr, "%s.status does not hold one whole number: [%s]\n", base.c_str(), visible(status_text).c_str());
+        return 2;
+    }
+    // A script without NAME.in reads an empty input; one whose NAME.in
+    // exists but cannot be read is a broken test, never a run on the
+    // runner's own standard input.
     std::string input_path = base + ".in";
-    if (access(input_path.c_str(), R_OK) != 0) input_path = "/dev/null";
+    if (access(input_path.c_str(), F_OK) != 0) input_path = "/dev/null";
+    int input = open(input_path.c_str(), O_RDONLY);
+    struct stat input_info;
+    if (input >= 0 && (fstat(input, &input_info) != 0 || S_ISDIR(input_info.st_mode))) {
+        close(input);
+        input = -1;
+        errno = EISDIR;
+    }
+    if (input < 0) {
+        fprintf(stderr, "cannot open %s: %s\n", input_path.c_str(), strerror(errno));
+        return 2;
+    }
 
     int out_pipe[2], err_pipe[2];
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return 2;
     pid_t child = fork();
     if (child == 0) {
-        int input = open(input_path.c_str(), O_RDONLY);
         dup2(input, 0);
         dup2(out_pipe[1], 1);
         dup2(err_pipe[1], 2);
@@ -107,6 +138,7 @@ int main(int argc, char** argv) {
         execl(quern.c_str(), quern.c_str(), script.c_str(), (char*)nullptr);
         _exit(127);
     }
+    close(input);
     close(out_pipe[1]);
     close(err_pipe[1]);
     std::string output = drain(out_pipe[0]);

@@ -196,3 +196,28 @@ TEST(RunDriver, EndingsAndTheirResults) {
     EXPECT_EQ(returned.output, "a\n");
     EXPECT_FALSE(recovery.armed);
 }
+
+// The budget counts every statement and every pass of a loop: a budget of n
+// lets exactly n of them run, and the next one ends the run with its report.
+TEST(RunDriver, StepBudgetLetsExactlyThatManyStepsRun) {
+    // Steps: SAY 'a', the call, the DO, pass 1, SAY 1, pass 2, SAY 2, SAY 'b'.
+    const std::string script = "say 'a'\nloop()\nsay 'b'\nloop:\ndo i = 1 to 2\n  say i\nend\n";
+    struct Case {
+        uint64_t budget;
+        int32_t result;
+        const char* output;
+    } cases[] = {
+        {8, 0, "a\n1\n2\nb\n"},
+        {7, RUN_FAILED_STATUS, "a\n1\n2\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
+        {4, RUN_FAILED_STATUS, "a\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
+        {1, RUN_FAILED_STATUS, "a\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
+        {0, 0, "a\n1\n2\nb\n"},  // no budget
+    };
+    for (const Case& c : cases) {
+        set_step_budget(c.budget);
+        RunOutcome run = run_text(script);
+        set_step_budget(0);
+        EXPECT_EQ(run.result, c.result) << c.budget;
+        EXPECT_EQ(run.output, c.output) << c.budget;
+    }
+}
