@@ -6,7 +6,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "host/console.h"
 
 namespace quern {
 
@@ -31,6 +30,8 @@ const char MONTHS[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
 #else
 #define QUERN_BITS "16-bit"
 #endif
+
+void write_text(const Console& console, const char* text) { console.write(console.context, text, strlen(text)); }
 
 }  // namespace
 
@@ -62,19 +63,23 @@ int current_year() {
     return local ? local->tm_year + 1900 : 2024;
 }
 
-void print_banner(int year) {
+void print_banner(const Console& console, int year) {
     char stamp[7];
     make_build_stamp(__DATE__, stamp);
-    console_putc('\n');
-    console_printf("Quern Version 1.0, build: %s\n", stamp);
-    console_printf("Copyright (c) 2024-%d The Quern Authors.\n", year);
-    console_puts("Free software: use, copy and embed it freely; it comes without warranty.\n\n");
-    console_printf("Execution environment: %s\n\n", environment_name());
+    char text[256];
+    snprintf(text, sizeof text,
+             "\nQuern Version 1.0, build: %s\n"
+             "Copyright (c) 2024-%d The Quern Authors.\n"
+             "Free software: use, copy and embed it freely; it comes without warranty.\n\n"
+             "Execution environment: %s\n\n",
+             stamp, year, environment_name());
+    write_text(console, text);
 }
 
-void print_usage() {
-    console_puts("Usage:   quern.exe <filepath>\n");
-    console_puts("Example: quern.exe d:\\program.rex\n\n");
+void print_usage(const Console& console) {
+    write_text(console,
+               "Usage:   quern.exe <filepath>\n"
+               "Example: quern.exe d:\\program.rex\n\n");
 }
 
 }  // namespace quern

@@ -1,6 +1,8 @@
 // The banner every start prints, and the build stamp in it.
 #pragma once
 
+#include "quern.h"
+
 namespace quern {
 
 // YYMMDD from a date written "Mmm dd yyyy"; "000000" when it cannot be read.
@@ -9,10 +11,10 @@ void make_build_stamp(const char* build_date, char stamp[7]);
 // The environment this build runs on, e.g. "Linux 64-bit".
 const char* environment_name();
 
-void print_banner(int current_year);
+void print_banner(const Console& console, int current_year);
 // The local calendar year, 2024 when the clock cannot be read.
 int current_year();
 
-void print_usage();
+void print_usage(const Console& console);
 
 }  // namespace quern

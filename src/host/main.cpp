@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "host/banner.h"
-#include "host/console.h"
+#include "host/stdio_console.h"
 #include "quern.h"
 
 #ifndef PATH_MAX
@@ -11,22 +11,16 @@
 #endif
 
 int main(int argc, char** argv) {
-    quern::print_banner(quern::current_year());
+    quern::Config config = {};
+    config.console = quern::stdio_console();
+    quern::print_banner(config.console, quern::current_year());
     if (argc != 2) {
-        quern::print_usage();
-        quern::console_flush();
+        quern::print_usage(config.console);
+        config.console.flush(config.console.context);
         return 1;
     }
     // A path longer than the host allows is a script that cannot be opened.
     const char* path = strlen(argv[1]) < PATH_MAX ? argv[1] : nullptr;
-    const char* creation_error = nullptr;
-    int status = quern::run_script(path, &creation_error);
-    if (creation_error) {
-        quern::console_puts(creation_error);
-        quern::console_putc('\n');
-        quern::console_flush();
-        return -1;
-    }
-    quern::console_flush();
-    return status == quern::RUN_FAILED_STATUS ? 1 : status;
+    int32_t status = quern::run_file(path, config);
+    return status == quern::RUN_FAILED ? 1 : status;
 }

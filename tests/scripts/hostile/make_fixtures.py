@@ -69,8 +69,8 @@ w('unterminated_string_skipped_branch', t, 'start\n' + lexer_line('Unterminated 
 w('unterminated_string_in_callee', "say f()\nF: return 'x\n", lexer_line('Unterminated string', 11, 11, 0), 1)
 w('unterminated_comment_first_line', '/* never closed\nsay 1\n', '')
 w('unterminated_comment_mid_text', 'say 1\n/* open\nsay 2\n', '1\n')
-w('unterminated_comment_on_label_line', 'say f()\nF: /* open\nreturn 1\n', 'REXX ERROR:<2,1> UNKNOWN PROCEDURE F\n', 1)
-w('comment_opened_after_code', 'say 1 /* open\nsay 2\n*/ say 3\n', '3\n')
+w('unterminated_comment_on_label_line', 'say f()\nF: /* open\nreturn 1\n', 'REXX ERROR:<2,1> NO RETURN VALUE F\n', 1)
+w('comment_opened_after_code', 'say 1 /* open\nsay 2\n*/ say 3\n', '1\n3\n')
 
 # ---- table limits ----------------------------------------------------------
 labels = ''.join('P%d: return %d\n' % (i, i) for i in range(1, 32))

@@ -1,0 +1,10 @@
+// The console program's console: the process's standard output and input.
+#pragma once
+
+#include "quern.h"
+
+namespace quern {
+
+Console stdio_console();
+
+}  // namespace quern

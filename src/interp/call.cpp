@@ -1,0 +1,132 @@
+#include "interp/call.h"
+
+#include <cstring>
+
+#include "base/names.h"
+#include "interp/statements.h"
+#include "interp/tokens.h"
+#include "text/loader.h"
+
+namespace quern {
+
+namespace {
+
+// A caller's pending LEAVE, ITERATE or RETURN (left by an earlier branch of
+// a SELECT whose later WHEN condition makes this call) is kept aside while
+// the callee runs, so that the callee starts clean and the signal still
+// reaches the caller's loop or procedure afterwards.
+struct PendingSignal {
+    ControlSignal signal;
+    char loop_name[MAX_NAME_LENGTH + 1];
+    double return_value;
+    uint8_t has_return_value;
+};
+
+// PROCEDURE [EXPOSE name [,] ...]: copies each exposed variable in by value.
+void enter_private_scope(Interpreter& interp, CallFrame& frame, VariableTable& caller_vars) {
+    advance(interp);  // PROCEDURE
+    if (!accept(interp, TOK_EXPOSE)) return;
+    while (current_token(interp).type == TOK_IDENTIFIER) {
+        if (frame.exposed_count == MAX_EXPOSED) runtime_error(interp, "TOO MANY EXPOSED VARIABLES", nullptr);
+        const char* name = current_token(interp).text;
+        strcpy(frame.exposed[frame.exposed_count++], name);
+        Variable* outer = find_variable(name, caller_vars);
+        Variable* inner = find_or_create_variable(interp, name, *frame.vars);
+        if (outer) inner->value = outer->value;
+        advance(interp);
+        accept(interp, TOK_COMMA);
+    }
+}
+
+void copy_back_exposed(Interpreter& interp, CallFrame& frame, VariableTable& caller_vars) {
+    for (int32_t i = 0; i < frame.exposed_count; i++) {
+        Variable* inner = find_variable(frame.exposed[i], *frame.vars);
+        if (inner) find_or_create_variable(interp, frame.exposed[i], caller_vars)->value = inner->value;
+    }
+}
+
+// Finds the procedure by its name in upper case and checks that a frame is
+// free for it. Kept apart so the upper-case copy of the name is not on the
+// stack while the callee runs.
+[[gnu::noinline]] const ProcedureEntry* find_callee(Interpreter& interp, const char* name) {
+    char upper[MAX_NAME_LENGTH + 1];
+    size_t length = strnlen(name, MAX_NAME_LENGTH);
+    for (size_t i = 0; i < length; i++) upper[i] = ascii_upper(name[i]);
+    upper[length] = '\0';
+
+    const ProcedureEntry* entry = find_procedure(interp.procedures, upper);
+    if (!entry) runtime_error(interp, "UNKNOWN PROCEDURE", upper);
+    if (call_depth(interp) >= MAX_CALL_FRAMES - 1) runtime_error(interp, "CALL STACK OVERFLOW", upper);
+    return entry;
+}
+
+// Enters the loaded callee, runs its body and comes back to the caller.
+// Returns whether the body gave a value.
+bool run_callee(Interpreter& interp, CallFrame& frame, const double* args, int arg_count, double* value) {
+    CallFrame* caller = interp.current_frame;
+    for (int i = 0; i < arg_count; i++) interp.call_args[i] = args[i];
+    interp.call_arg_count = arg_count;
+
+    interp.has_return_value = 0;
+    interp.current_frame = &frame;
+
+    // The first token is what follows the label's colon on its own line.
+    advance(interp);
+    if (current_token(interp).type == TOK_PROCEDURE) enter_private_scope(interp, frame, *caller->vars);
+    else frame.vars = caller->vars;
+
+    run_block(interp, true);
+    if (interp.signal == SIGNAL_RETURN) interp.signal = SIGNAL_NONE;
+
+    copy_back_exposed(interp, frame, *caller->vars);
+
+    interp.current_frame = caller;
+
+    bool has_value = interp.has_return_value != 0;
+    if (has_value && value) *value = interp.return_value;
+    interp.has_return_value = 0;
+    return has_value;
+}
+
+// The same with a signal of the caller pending: it is kept aside while the
+// callee runs from no signal, and put back afterwards.
+[[gnu::noinline]] bool run_callee_keeping_signal(Interpreter& interp, CallFrame& frame, const double* args,
+                                                 int arg_count, double* value) {
+    PendingSignal pending;
+    pending.signal = interp.signal;
+    strcpy(pending.loop_name, interp.loop_name);
+    pending.return_value = interp.return_value;
+    pending.has_return_value = interp.has_return_value;
+    interp.signal = SIGNAL_NONE;
+    interp.loop_name[0] = '\0';
+
+    bool has_value = run_callee(interp, frame, args, arg_count, value);
+
+    interp.signal = pending.signal;
+    strcpy(interp.loop_name, pending.loop_name);
+    interp.return_value = pending.return_value;
+    interp.has_return_value = pending.has_return_value;
+    return has_value;
+}
+
+}  // namespace
+
+bool call_procedure(Interpreter& interp, const char* name, const double* args, int arg_count, double* value) {
+    const ProcedureEntry* entry = find_callee(interp, name);
+
+    CallFrame& frame = interp.current_frame[1];
+    frame.vars = &frame.own_vars;
+    clear_variables(frame.own_vars);
+    frame.exposed_count = 0;
+
+    // Errors up to here are reported at the caller's position.
+    const char* load_error = nullptr;
+    if (!load_procedure(interp.reader, interp.procedures, (int32_t)(entry - interp.procedures.entries),
+                        frame.source, &load_error))
+        runtime_error(interp, load_error, nullptr);
+
+    if (interp.signal != SIGNAL_NONE) return run_callee_keeping_signal(interp, frame, args, arg_count, value);
+    return run_callee(interp, frame, args, arg_count, value);
+}
+
+}  // namespace quern

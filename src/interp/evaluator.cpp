@@ -1,0 +1,199 @@
+#include "interp/evaluator.h"
+
+#include <cmath>
+
+#include "base/numbers.h"
+#include "interp/tokens.h"
+
+namespace quern {
+
+namespace {
+
+bool is_comparison(TokenType type) { return type >= TOK_EQUAL && type <= TOK_GREATER_EQUAL; }
+
+// NaN makes every ordered comparison false and /= true.
+bool compare(TokenType op, double left, double right) {
+    switch (op) {
+        case TOK_EQUAL: return left == right;
+        case TOK_NOT_EQUAL: return !(left == right);
+        case TOK_LESS: return left < right;
+        case TOK_LESS_EQUAL: return left <= right;
+        case TOK_GREATER: return left > right;
+        default: return left >= right;
+    }
+}
+
+// A comparison operator is current: take it and the right side.
+bool finish_comparison(Interpreter& interp, double left) {
+    TokenType op = current_token(interp).type;
+    advance(interp);
+    double right = eval_expression(interp);
+    return compare(op, left, right);
+}
+
+void check_divisor(Interpreter& interp, double divisor) {
+    if (divisor == 0 || std::isnan(divisor)) runtime_error(interp, "DIVISION BY ZERO", nullptr);
+}
+
+// fmod, with whole operands below 2^31 (the common case) done as a 32-bit
+// integer remainder: exact either way, so the results are equal, and a zero
+// result keeps the dividend's sign as fmod's does. 32 bits keep the 64-bit
+// division helper out of small targets' images. The divisor is known not to
+// be zero, and neither operand can be -2^31, so the division cannot overflow.
+double remainder_of(double dividend, double divisor) {
+    if (fabs(dividend) < INT32_MAGNITUDE_LIMIT && fabs(divisor) < INT32_MAGNITUDE_LIMIT) {
+        int32_t whole_dividend = (int32_t)dividend;
+        int32_t whole_divisor = (int32_t)divisor;
+        if ((double)whole_dividend == dividend && (double)whole_divisor == divisor) {
+            int32_t remainder = whole_dividend % whole_divisor;
+            return remainder != 0 ? (double)remainder : copysign(0.0, dividend);
+        }
+    }
+    return fmod(dividend, divisor);
+}
+
+}  // namespace
+
+double eval_expression(Interpreter& interp) {
+    double value = eval_product(interp);
+    for (;;) {
+        TokenType op = current_token(interp).type;
+        if (op != TOK_PLUS && op != TOK_MINUS) return value;
+        advance(interp);
+        double right = eval_product(interp);
+        value = op == TOK_PLUS ? value + right : value - right;
+    }
+}
+
+double eval_product(Interpreter& interp) {
+    double value = eval_power(interp);
+    for (;;) {
+        TokenType op = current_token(interp).type;
+        if (op != TOK_MULTIPLY && op != TOK_DIVIDE && op != TOK_INT_DIVIDE && op != TOK_REMAINDER) return value;
+        advance(interp);
+        double right = eval_power(interp);
+        switch (op) {
+            case TOK_MULTIPLY:
+                value *= right;
+                break;
+            case TOK_DIVIDE:
+                check_divisor(interp, right);
+                value /= right;
+                break;
+            case TOK_INT_DIVIDE: {
+                check_divisor(interp, right);
+                double q = value / right;
+                value = fabs(q) < ALL_DOUBLES_WHOLE_FROM ? trunc(q) : q;
+                break;
+            }
+            default:
+                check_divisor(interp, right);
+                value = remainder_of(value, right);
+                break;
+        }
+        if (value == INFINITY) runtime_error(interp, "DIVISION BY ZERO", nullptr);
+    }
+}
+
+double eval_power(Interpreter& interp) {
+    double value = eval_term(interp);
+    while (current_token(interp).type == TOK_POWER) {
+        advance(interp);
+        double right = eval_term(interp);
+        value = pow(value, right);
+    }
+    return value;
+}
+
+// Two grammars for & | && on purpose: a condition (IF, WHEN, WHILE, UNTIL)
+// is the statement-level form, where & binds tighter, while parentheses
+// keep the one-rank, right-grouping form; scripts rely on both, so neither
+// may change.
+//
+// The inside of parentheses: one comparison, then & | && of equal rank
+// grouping to the right: a & b | c is a & (b | c). Every operand is
+// evaluated, left to right. Only truth values meet the logical operators,
+// so the right fold is kept as a function of the not yet known rest: each
+// operand turns "rest" into one of false, true, rest, not rest.
+double eval_relation(Interpreter& interp) {
+    double value = eval_expression(interp);
+    if (is_comparison(current_token(interp).type)) value = finish_comparison(interp, value) ? 1.0 : 0.0;
+
+    TokenType op = current_token(interp).type;
+    if (op != TOK_AND && op != TOK_OR && op != TOK_XOR) return value;
+
+    // fold(x) = x ? if_true : if_false, starting as the identity.
+    bool if_false = false, if_true = true;
+    for (;;) {
+        bool left = is_true(value);
+        // g(x) = left op x, as (g(0), g(1)); then fold := fold o g.
+        bool g0, g1;
+        if (op == TOK_AND) g0 = false, g1 = left;
+        else if (op == TOK_OR) g0 = left, g1 = true;
+        else g0 = left, g1 = !left;
+        bool f0 = g0 ? if_true : if_false;
+        bool f1 = g1 ? if_true : if_false;
+        if_false = f0;
+        if_true = f1;
+
+        advance(interp);
+        value = eval_expression(interp);
+        if (is_comparison(current_token(interp).type)) value = finish_comparison(interp, value) ? 1.0 : 0.0;
+        op = current_token(interp).type;
+        if (op != TOK_AND && op != TOK_OR && op != TOK_XOR) break;
+    }
+    return (is_true(value) ? if_true : if_false) ? 1.0 : 0.0;
+}
+
+// Prefix \ negates the whole comparison that follows; an even number of
+// them gives the truth of it.
+int eval_comparison(Interpreter& interp) {
+    bool negate = false;
+    while (current_token(interp).type == TOK_NOT) {
+        advance(interp);
+        negate = !negate;
+    }
+    double left = eval_expression(interp);
+    bool result = is_comparison(current_token(interp).type) ? finish_comparison(interp, left) : is_true(left);
+    return (result != negate) ? 1 : 0;
+}
+
+int eval_and_chain(Interpreter& interp) {
+    int value = eval_comparison(interp);
+    while (current_token(interp).type == TOK_AND) {
+        advance(interp);
+        int right = eval_comparison(interp);
+        value = value & right;
+    }
+    return value;
+}
+
+int eval_condition(Interpreter& interp) {
+    int value = eval_and_chain(interp);
+    for (;;) {
+        TokenType op = current_token(interp).type;
+        if (op != TOK_OR && op != TOK_XOR) return value;
+        advance(interp);
+        int right = eval_and_chain(interp);
+        value = op == TOK_OR ? (value | right) : (value ^ right);
+    }
+}
+
+double eval_assignment(Interpreter& interp, Variable** variable_out) {
+    Token& token = current_token(interp);
+    if (token.type != TOK_IDENTIFIER) {
+        double value = eval_expression(interp);
+        if (variable_out) *variable_out = nullptr;
+        return value;
+    }
+    // The variable exists (value 0) before its right side is read.
+    Variable* variable = find_or_create_variable(interp, token.text, *interp.current_frame->vars);
+    advance(interp);
+    if (!accept(interp, TOK_EQUAL)) runtime_error(interp, "ASSIGNMENT EXPECTED", nullptr);
+    double value = eval_expression(interp);
+    variable->value = value;
+    if (variable_out) *variable_out = variable;
+    return value;
+}
+
+}  // namespace quern

@@ -1,0 +1,80 @@
+// The whole state of one run in one fixed-size record: allocated when the
+// run starts, zero-filled, released when it ends. Nothing else is allocated
+// while a script runs, and nothing outside the record belongs to a run, so
+// runs never share state.
+#pragma once
+
+#include <csetjmp>
+#include <cstdint>
+
+#include "base/config.h"
+#include "interp/variables.h"
+#include "lex/source_buffer.h"
+#include "lex/token.h"
+#include "library/number_format.h"
+#include "quern.h"
+#include "text/file_reader.h"
+#include "text/procedure_index.h"
+
+namespace quern {
+
+enum ControlSignal : int32_t {
+    SIGNAL_NONE = 0,
+    SIGNAL_LEAVE = 1,
+    SIGNAL_ITERATE = 2,
+    SIGNAL_RETURN = 3,
+};
+
+// One activation of a procedure. Each frame carries its own text, cursor
+// and current token, so the caller's place waits unchanged during a call.
+struct CallFrame {
+    VariableTable* vars;  // own_vars, or the caller's table without PROCEDURE
+    SourceBuffer source;
+    Token token;  // the current token
+    VariableTable own_vars;
+    char exposed[MAX_EXPOSED][MAX_NAME_LENGTH + 1];
+    int32_t exposed_count;
+};
+
+struct Interpreter {
+    // The way a run ends early: a stop jumps to `recovery`, leaving the
+    // jump code, the EXIT status or the error message here.
+    jmp_buf* recovery;
+    int jump_code;
+    int32_t exit_status;
+    char message[ERROR_MESSAGE_SIZE];
+
+    // The host's console, and up to two input bytes given back to it.
+    Console console;
+    int pushed_back[2];  // read last-in first-out
+    int pushed_count;
+
+    NumericSettings numeric;  // how SAY writes numbers
+    // Statements and loop passes the run may still take; a run without a
+    // budget starts with the largest count, which no run reaches.
+    uint64_t steps_left;
+
+    ControlSignal signal;  // a LEAVE, ITERATE or RETURN on its way out
+    char loop_name[MAX_NAME_LENGTH + 1];
+    double return_value;
+    uint8_t has_return_value;
+    double call_args[MAX_CALL_ARGS];  // the values of the most recent call
+    int32_t call_arg_count;
+    int32_t expression_depth;  // open parentheses, signs and argument lists
+    int32_t statement_depth;   // statements in progress, across frames
+
+    Reader reader;
+#ifndef QUERN_NO_STDIO
+    FileScript file_script;  // the script file, when the run reads one
+#endif
+    ProcedureTable procedures;
+    CallFrame* current_frame;  // frames[0] is the main program; a call takes the next slot
+    CallFrame frames[MAX_CALL_FRAMES];
+};
+
+inline Token& current_token(Interpreter& interp) { return interp.current_frame->token; }
+
+// How many calls are in progress below the main program.
+inline int call_depth(const Interpreter& interp) { return (int)(interp.current_frame - interp.frames); }
+
+}  // namespace quern

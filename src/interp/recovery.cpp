@@ -1,0 +1,71 @@
+#include "interp/recovery.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "interp/interpreter.h"
+
+namespace quern {
+
+int recovery_run(Interpreter& interp, void (*body)(Interpreter& interp)) {
+    jmp_buf here;
+    jmp_buf* outer = interp.recovery;
+    int code = 0;
+    if (setjmp(here) == 0) {
+        interp.recovery = &here;
+        body(interp);
+    } else {
+        code = interp.jump_code;
+    }
+    interp.recovery = outer;
+    return code;
+}
+
+[[noreturn]] static void jump(Interpreter& interp, int code) {
+    // A stop outside any recovery point is a fault of the host, not of a
+    // script: there is nowhere to report it.
+    if (!interp.recovery) abort();
+    interp.jump_code = code;
+    longjmp(*interp.recovery, code);
+}
+
+void stop_with_error(Interpreter& interp, const char* message) {
+    size_t length = strnlen(message, ERROR_MESSAGE_SIZE - 1);
+    memcpy(interp.message, message, length);
+    interp.message[length] = '\0';
+    jump(interp, JUMP_ERROR);
+}
+
+void stop_with_status(Interpreter& interp, int32_t status) {
+    interp.exit_status = status;
+    jump(interp, JUMP_EXIT);
+}
+
+void runtime_error(Interpreter& interp, const char* message, const char* detail) {
+    const Cursor& cursor = interp.current_frame->source.cursor;
+    char text[ERROR_MESSAGE_SIZE];
+    // Each part is cut at the end of the buffer; with the fixed messages only
+    // a long detail can lose its tail.
+    unsigned line = (unsigned)cursor.line + 1;
+    unsigned column = (unsigned)cursor.column + 1;
+    if (detail)
+        snprintf(text, sizeof text, "REXX ERROR:<%u,%u> %s %s", line, column, message, detail);
+    else
+        snprintf(text, sizeof text, "REXX ERROR:<%u,%u> %s", line, column, message);
+    stop_with_error(interp, text);
+}
+
+void lexical_error(Interpreter& interp, const char* message) {
+    const SourceBuffer& buffer = interp.current_frame->source;
+    unsigned position = buffer.cursor.position;
+    unsigned c = position < buffer.length ? (unsigned char)buffer.text[position] : 0;
+    char line[ERROR_MESSAGE_SIZE];
+    // Small C libraries (newlib-nano) print no long long; unsigned long holds
+    // any position in a text.
+    snprintf(line, sizeof line, "RX-LEXER ERROR: %s (pos=%lu len=%lu char=%u (0x%02X))\n", message,
+             (unsigned long)position, (unsigned long)buffer.length, c, c);
+    stop_with_error(interp, line);
+}
+
+}  // namespace quern

@@ -1,0 +1,131 @@
+// Terms: numbers, signed terms, parenthesised relations, variables, and
+// calls of procedures and built-in functions.
+#include <cmath>
+#include <cstring>
+
+#include "interp/call.h"
+#include "interp/evaluator.h"
+#include "interp/tokens.h"
+#include "library/builtins.h"
+
+namespace quern {
+
+namespace {
+
+// Each sign, parenthesis or argument list that opens inside another costs
+// one level; the bound keeps an expression's native stack small and known.
+void enter_nested(Interpreter& interp) {
+    if (++interp.expression_depth > MAX_EXPRESSION_DEPTH) runtime_error(interp, "EXPRESSION TOO DEEP", nullptr);
+}
+
+void leave_nested(Interpreter& interp) { interp.expression_depth--; }
+
+// `(` expression {, expression} `)`, at most four. `name` goes into the
+// messages of a built-in call and is null for a procedure call.
+int parse_argument_list(Interpreter& interp, double args[MAX_CALL_ARGS], const char* name) {
+    if (!accept(interp, TOK_LPAREN)) runtime_error(interp, "L-PAREN EXPECTED", name);
+    enter_nested(interp);
+    int count = 0;
+    if (current_token(interp).type != TOK_RPAREN) {
+        for (;;) {
+            args[count++] = eval_expression(interp);
+            if (current_token(interp).type != TOK_COMMA) break;
+            advance(interp);
+            if (count == MAX_CALL_ARGS) runtime_error(interp, "TOO MANY ARGUMENTS", name);
+        }
+    }
+    if (!accept(interp, TOK_RPAREN)) runtime_error(interp, "R-PAREN EXPECTED", nullptr);
+    leave_nested(interp);
+    return count;
+}
+
+// The lexer marks only the table's names as built-ins, so the row found
+// before the arguments are read names the function in every message; no
+// copy of the name stays on the stack while nested arguments are evaluated.
+double call_builtin(Interpreter& interp) {
+    const BuiltinFunction* function = find_builtin(current_token(interp).text);
+    if (!function) runtime_error(interp, "UNKNOWN FUNCTION", current_token(interp).text);
+    const char* name = function->name;
+    advance(interp);
+    double args[MAX_CALL_ARGS];
+    int count = parse_argument_list(interp, args, name);
+    if (!function->handler) runtime_error(interp, "UNKNOWN FUNCTION", name);
+    double result;
+    if (!function->handler(args, count, &result)) runtime_error(interp, "BAD FUNCTION ARGUMENTS", name);
+    if (std::isnan(result)) runtime_error(interp, "BAD FUNCTION ARGUMENT", name);
+    return result;
+}
+
+// A procedure used as a function. Kept apart from the variable read so the
+// copy of the name is on the stack only while a call is in progress.
+[[gnu::noinline]] double call_as_function(Interpreter& interp) {
+    char name[MAX_NAME_LENGTH + 1];
+    strcpy(name, current_token(interp).text);
+    advance(interp);
+    double args[MAX_CALL_ARGS];
+    int count = parse_argument_list(interp, args, nullptr);
+    double value;
+    if (!call_procedure(interp, name, args, count, &value)) runtime_error(interp, "NO RETURN VALUE", name);
+    return value;
+}
+
+// The report for a variable that does not exist; the name is copied before
+// the token that holds it is passed.
+[[gnu::noinline, noreturn]] void unknown_variable(Interpreter& interp) {
+    char name[MAX_NAME_LENGTH + 1];
+    strcpy(name, current_token(interp).text);
+    advance(interp);
+    runtime_error(interp, "UNKNOWN VARIABLE", name);
+}
+
+// A name followed by "(" is a call; the character after the name tells, so
+// a variable is read straight from the current token's text.
+double variable_or_call(Interpreter& interp) {
+    if (next_visible_char(interp.current_frame->source) == '(') return call_as_function(interp);
+    Variable* variable = find_variable(current_token(interp).text, *interp.current_frame->vars);
+    if (!variable) unknown_variable(interp);
+    advance(interp);
+    return variable->value;
+}
+
+}  // namespace
+
+double eval_term(Interpreter& interp) {
+    Token& token = current_token(interp);
+    switch (token.type) {
+        case TOK_NUMBER: {
+            double value = token.number;
+            advance(interp);
+            return value;
+        }
+        case TOK_PLUS:
+        case TOK_MINUS: {
+            bool negate = token.type == TOK_MINUS;
+            advance(interp);
+            enter_nested(interp);
+            double value = eval_term(interp);
+            leave_nested(interp);
+            return negate ? -value : value;  // the sign bit flips: -0 is negative zero
+        }
+        case TOK_LPAREN: {
+            advance(interp);
+            enter_nested(interp);
+            double value = eval_relation(interp);
+            if (!accept(interp, TOK_RPAREN)) runtime_error(interp, "R-PAREN EXPECTED", nullptr);
+            leave_nested(interp);
+            return value;
+        }
+        case TOK_IDENTIFIER:
+            return variable_or_call(interp);
+        case TOK_BUILTIN:
+            return call_builtin(interp);
+        default:
+            runtime_error(interp, "OPERAND EXPECTED", nullptr);
+    }
+}
+
+int parse_arguments(Interpreter& interp, double args[MAX_CALL_ARGS]) {
+    return parse_argument_list(interp, args, nullptr);
+}
+
+}  // namespace quern

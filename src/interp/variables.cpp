@@ -1,0 +1,37 @@
+#include "interp/variables.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "base/names.h"
+#include "interp/recovery.h"
+
+namespace quern {
+
+// Script names are short: a byte loop after a first-character test beats
+// a library comparison call per row.
+Variable* find_variable(const char* name, VariableTable& table) {
+    const char first = name[0];
+    Variable* const end = table.entries + table.count;
+    for (Variable* row = table.entries; row < end; row++) {
+        if (row->name[0] == first && same_name(row->name, name)) return row;
+    }
+    return nullptr;
+}
+
+Variable* find_or_create_variable(Interpreter& interp, const char* name, VariableTable& table) {
+    if (Variable* found = find_variable(name, table)) return found;
+    if (table.count == MAX_VARIABLES) {
+        char message[ERROR_MESSAGE_SIZE];
+        snprintf(message, sizeof message, "REXX ERROR: TOO MANY VARIABLES %s", name);
+        stop_with_error(interp, message);
+    }
+    Variable& row = table.entries[table.count++];
+    size_t length = strnlen(name, MAX_NAME_LENGTH);
+    memcpy(row.name, name, length);
+    row.name[length] = '\0';
+    row.value = 0;
+    return &row;
+}
+
+}  // namespace quern

@@ -1,0 +1,11 @@
+#include "lex/source_buffer.h"
+
+namespace quern {
+
+void buffer_init(SourceBuffer& buffer) {
+    buffer.text[0] = '\0';
+    buffer.length = 0;
+    buffer.cursor = {0, 0, 0};
+}
+
+}  // namespace quern

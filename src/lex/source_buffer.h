@@ -1,0 +1,66 @@
+// One procedure's text and the cursor that reads it. The text always ends
+// with a NUL at text[length], which stops every scan of blanks and names.
+#pragma once
+
+#include <cstdint>
+
+#include "base/config.h"
+
+namespace quern {
+
+// A place in a text: the character's offset, and its line and column
+// counted from 0 (the column is the number of characters passed since the
+// last line feed). Saving a cursor and putting it back is how a loop goes
+// back to its head and how a token is looked at without being taken.
+struct Cursor {
+    uint16_t position;
+    uint16_t line;
+    uint16_t column;
+};
+
+struct SourceBuffer {
+    char text[SOURCE_BUFFER_SIZE];
+    uint16_t length;
+    Cursor cursor;
+};
+
+// An empty text with the cursor at its start.
+void buffer_init(SourceBuffer& buffer);
+
+inline bool cursor_at_end(const SourceBuffer& buffer) { return buffer.cursor.position >= buffer.length; }
+
+// The character k places after the cursor, 0 at and beyond the end.
+inline unsigned char char_after_cursor(const SourceBuffer& buffer, unsigned k) {
+    unsigned at = buffer.cursor.position + k;
+    return at < buffer.length ? (unsigned char)buffer.text[at] : 0;
+}
+
+// Passes one character of any kind, keeping line and column.
+inline void pass_char(Cursor& cursor, char c) {
+    if (c == '\n') {
+        cursor.line++;
+        cursor.column = 0;
+    } else {
+        cursor.column++;
+    }
+    cursor.position++;
+}
+
+// Passes `count` characters known to hold no line feed (a name, a number,
+// an operator, blanks): the column moves with the position.
+inline void pass_within_line(Cursor& cursor, unsigned count) {
+    cursor.position = (uint16_t)(cursor.position + count);
+    cursor.column = (uint16_t)(cursor.column + count);
+}
+
+// The first character at or after the cursor that is not a blank or a tab,
+// 0 at the end of the text; the cursor does not move. It tells which token
+// comes next when its first character alone decides (a "(" is always a left
+// parenthesis), without scanning the token.
+inline unsigned char next_visible_char(const SourceBuffer& buffer) {
+    const char* at = buffer.text + buffer.cursor.position;
+    while (*at == ' ' || *at == '\t') at++;
+    return (unsigned char)*at;  // the terminator at the end
+}
+
+}  // namespace quern

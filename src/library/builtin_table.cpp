@@ -1,0 +1,44 @@
+#include <cmath>
+#include <cstring>
+
+#include "base/names.h"
+#include "base/numbers.h"
+#include "library/builtins.h"
+
+namespace quern {
+
+namespace {
+
+#define QUERN_TABLE_ROW(name, id, handler) {#name, id, handler},
+const BuiltinFunction builtin_table[BUILTIN_COUNT] = {QUERN_BUILTIN_FUNCTIONS(QUERN_TABLE_ROW)};
+#undef QUERN_TABLE_ROW
+
+}  // namespace
+
+const BuiltinFunction* find_builtin(const char* name) {
+    if (!name) return nullptr;
+    for (const BuiltinFunction& row : builtin_table) {
+        if (row.name[0] == name[0] && same_name(row.name, name)) return &row;
+    }
+    return nullptr;
+}
+
+double round_places(double x, uint8_t places) {
+    int p = places > 16 ? 16 : places;
+    double s = pow(10.0, p);
+    double scaled = fabs(x) * s;
+    // Past the largest doubles the scaled value overflows; such an x is
+    // already whole, so it is its own rounding.
+    if (!std::isfinite(scaled) && std::isfinite(x)) return x;
+    // From 2^52 on every double is whole. Below it the half is compared with
+    // the exact fraction rather than added: adding it could round up a
+    // fraction just under one half, or an odd whole value to the next even one.
+    double t = scaled;
+    if (scaled < ALL_DOUBLES_WHOLE_FROM) {
+        t = floor(scaled);
+        if (scaled - t >= 0.5) t += 1;
+    }
+    return copysign(t / s, x);
+}
+
+}  // namespace quern

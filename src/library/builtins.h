@@ -1,0 +1,40 @@
+// The built-in function table, the handler contract and the rounding most
+// handlers apply to their results. Handlers are pure: they see only their
+// arguments, and a refusal is a return value, never a jump.
+#pragma once
+
+#include <cstdint>
+
+#include "library/builtin_names.h"
+
+namespace quern {
+
+// A handler first stores a quiet NaN in *result. It returns false for a
+// malformed call (a count or argument kind it does not take); otherwise
+// true, leaving NaN for an argument outside its domain.
+using BuiltinHandler = bool (*)(const double* args, int count, double* result);
+
+struct BuiltinFunction {
+    const char* name;
+    int64_t id;
+    BuiltinHandler handler;
+};
+
+#define QUERN_COUNT_ONE(name, id, handler) +1
+constexpr int BUILTIN_COUNT = 0 QUERN_BUILTIN_FUNCTIONS(QUERN_COUNT_ONE);
+#undef QUERN_COUNT_ONE
+static_assert(BUILTIN_COUNT == 27, "the language has 27 built-in functions");
+
+constexpr uint8_t MATH_PLACES = 6;
+
+// The row whose name equals `name` byte for byte; null when none (or null name).
+const BuiltinFunction* find_builtin(const char* name);
+
+// Rounds half away from zero to at most 16 decimal places.
+double round_places(double x, uint8_t places);
+
+#define QUERN_DECLARE_HANDLER(name, id, handler) bool handler(const double* args, int count, double* result);
+QUERN_BUILTIN_FUNCTIONS(QUERN_DECLARE_HANDLER)
+#undef QUERN_DECLARE_HANDLER
+
+}  // namespace quern

@@ -1,0 +1,20 @@
+// Loading one procedure's text from the script into a frame's buffer.
+#pragma once
+
+#include <cstdint>
+
+#include "lex/source_buffer.h"
+#include "quern.h"
+#include "text/procedure_index.h"
+
+namespace quern {
+
+// Reads row `index`'s text, comments removed, into the buffer, with the
+// cursor at its start. The text runs from just after the label's colon to
+// the start of the next label's line (or the end of the script), and holds
+// at most SOURCE_BUFFER_SIZE - 1 characters. On failure returns false with
+// "SOURCE SEEK ERROR" or "PROCEDURE TOO LARGE" and leaves the buffer empty.
+bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t index, SourceBuffer& buffer,
+                    const char** error_message);
+
+}  // namespace quern

@@ -1,0 +1,46 @@
+// A script held in memory (a constant array in flash, a fuzzer's input):
+// the same line, offset and seek behaviour as the reader over a file.
+#include "quern.h"
+#include "text/line_reads.h"
+
+namespace quern {
+
+namespace {
+
+// One line: at most size - 1 bytes, up to and including a line feed. The
+// offset counts the bytes consumed, so it stays a valid seek target.
+int32_t memory_read_line(void* context, char* buffer, int32_t size) {
+    MemoryScript& script = *static_cast<MemoryScript*>(context);
+    int32_t consumed = 0;
+    while (consumed < size - 1 && script.offset < script.size - consumed) {
+        char c = script.bytes[script.offset + consumed];
+        buffer[consumed++] = c;
+        if (c == '\n') break;
+    }
+    if (consumed == 0) {
+        buffer[0] = '\0';
+        return -1;
+    }
+    script.offset += consumed;
+    return end_read_line(buffer, consumed);
+}
+
+int32_t memory_tell(void* context) { return static_cast<MemoryScript*>(context)->offset; }
+
+// Like a file, the reader may stand past the end; reading there finds nothing.
+bool memory_seek(void* context, int32_t offset) {
+    if (offset < 0) return false;
+    static_cast<MemoryScript*>(context)->offset = offset;
+    return true;
+}
+
+}  // namespace
+
+Reader memory_reader(MemoryScript& script, const char* bytes, int32_t size) {
+    script.bytes = bytes;
+    script.size = size < 0 ? 0 : size;
+    script.offset = 0;
+    return {memory_read_line, memory_tell, memory_seek, &script};
+}
+
+}  // namespace quern
