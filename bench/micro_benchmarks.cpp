@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "eval/variables.h"
-#include "format/number_format.h"
-#include "source/lexer.h"
+#include "interp/variables.h"
+#include "lex/lexer.h"
+#include "library/number_format.h"
 
 using namespace quern;
 
@@ -28,15 +28,16 @@ const char loop_text[] =
 // Scans the whole text again and again, as a loop re-reads its body.
 void scan_tokens(benchmark::State& state, const char* text) {
     static SourceBuffer buffer;
-    buffer_load(buffer, text);
+    buffer_init(buffer);
+    size_t length = strlen(text);
+    memcpy(buffer.text, text, length + 1);
+    buffer.length = (uint16_t)length;
     Token token;
     int64_t tokens = 0;
     for (auto _ : state) {
-        buffer.position = 0;
-        buffer.line = 0;
-        buffer.column = 0;
+        buffer.cursor = {0, 0, 0};
         do {
-            next_token(buffer, token);
+            scan_token(buffer, token);
             tokens++;
         } while (token.type != TOK_END_OF_TEXT);
         benchmark::DoNotOptimize(token);
@@ -89,7 +90,9 @@ void BM_VariableLookup(benchmark::State& state) {
     char names[MAX_VARIABLES][16];
     for (int i = 0; i < count; i++) {
         snprintf(names[i], sizeof names[i], "%c%d", 'A' + i % 6, i);
-        find_or_create_variable(names[i], table)->value = i;
+        Variable& row = table.entries[table.count++];
+        strcpy(row.name, names[i]);
+        row.value = i;
     }
     for (auto _ : state) {
         for (int i = 0; i < count; i++) benchmark::DoNotOptimize(find_variable(names[i], table));

@@ -17,8 +17,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "format/number_format.h"
-#include "host/limits.h"
+#include "library/number_format.h"
+#include "base/config.h"
 
 namespace {
 

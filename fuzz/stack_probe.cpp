@@ -19,7 +19,6 @@ constexpr unsigned char PAINT = 0xA5;
 struct Probe {
     const char* path;
     int32_t status;
-    const char* creation_error;
 };
 
 void discard_write(void*, const char*, size_t) {}
@@ -28,10 +27,9 @@ int no_input(void*) { return -1; }
 
 void* run(void* context) {
     Probe& probe = *static_cast<Probe*>(context);
-    const quern::Console silent = {discard_write, no_flush, no_input, nullptr};
-    quern::console_set(&silent);
-    probe.status = quern::run_script(probe.path, &probe.creation_error);
-    quern::console_set(nullptr);
+    quern::Config config = {};
+    config.console = {discard_write, no_flush, no_input, nullptr};
+    probe.status = quern::run_file(probe.path, config);
     return nullptr;
 }
 
@@ -50,7 +48,7 @@ int main(int argc, char** argv) {
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setstack(&attributes, stack, size);
-    Probe probe = {argv[1], 0, nullptr};
+    Probe probe = {argv[1], 0};
     pthread_t thread;
     if (pthread_create(&thread, &attributes, run, &probe) != 0) return 2;
     pthread_join(thread, nullptr);
@@ -59,7 +57,6 @@ int main(int argc, char** argv) {
     const unsigned char* bytes = static_cast<const unsigned char*>(stack);
     size_t untouched = 0;
     while (untouched < size && bytes[untouched] == PAINT) untouched++;
-    printf("stack used: %zu bytes; status %d%s%s\n", size - untouched, probe.status,
-           probe.creation_error ? "; " : "", probe.creation_error ? probe.creation_error : "");
+    printf("stack used: %zu bytes; status %d\n", size - untouched, probe.status);
     return 0;
 }

@@ -19,11 +19,8 @@ int device_read_char(void* context) {
 
 }  // namespace
 
-void char_console_init(quern::Console& console, const CharDevice& device) {
-    console.write = device_write;
-    console.flush = device_flush;
-    console.read_char = device_read_char;
-    console.context = const_cast<CharDevice*>(&device);
+quern::Console char_console(const CharDevice& device) {
+    return {device_write, device_flush, device_read_char, const_cast<CharDevice*>(&device)};
 }
 
 }  // namespace quern_embed

@@ -12,8 +12,8 @@ struct CharDevice {
     int (*get_char)();  // next input byte, -1 when there is none; may be null
 };
 
-// Fills `console` to drive `device`; install it with quern::console_set.
-// Both records must outlive the runs that use them.
-void char_console_init(quern::Console& console, const CharDevice& device);
+// A console that drives `device`, for a run's Config. The device record
+// must outlive the runs that use the console.
+quern::Console char_console(const CharDevice& device);
 
 }  // namespace quern_embed

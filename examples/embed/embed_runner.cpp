@@ -77,13 +77,12 @@ int main(int argc, char** argv) {
         argv++;
     }
 
-    quern::Console console;
-    quern_embed::char_console_init(console, HOST);
-    quern::console_set(&console);
+    quern::Config config = {};
+    config.console = quern_embed::char_console(HOST);
 
-    quern::print_banner(quern::current_year());
+    quern::print_banner(config.console, quern::current_year());
     if (argc != 2) {
-        quern::print_usage();
+        quern::print_usage(config.console);
         fflush(stdout);
         return 1;
     }
@@ -94,19 +93,12 @@ int main(int argc, char** argv) {
         fflush(stdout);
         return -1;
     }
-    quern::SourceReader reader;
-    quern::MemorySource source;
-    quern::memory_reader_init(reader, source, bytes, size);
-    const char* creation_error = nullptr;
+    quern::MemoryScript script;
+    config.reader = quern::memory_reader(script, bytes, size);
     if (measure_stack) paint_stack(stack_top);
-    int32_t status = quern::run_script_from_reader(reader, &creation_error);
+    int32_t status = quern::run(config);
     if (measure_stack) printf("\nSTACK PEAK %lu\n", (unsigned long)stack_peak(stack_top));
-    if (creation_error) {
-        quern::console_puts(creation_error);
-        quern::console_putc('\n');
-        status = -1;
-    }
     fflush(stdout);
     free(bytes);
-    return status == quern::RUN_FAILED_STATUS ? 1 : status;
+    return status == quern::RUN_FAILED ? 1 : status;
 }

@@ -48,22 +48,12 @@ extern "C" void uart_write_bytes(const char* bytes, int length) {
 
 // Called by Reset_Handler once the C runtime is set up.
 extern "C" int firmware_main() {
-    quern::Console console;
-    quern_embed::char_console_init(console, UART);
-    quern::console_set(&console);
-
-    quern::SourceReader reader;
-    quern::MemorySource source;
-    quern::memory_reader_init(reader, source, SCRIPT, (int32_t)(sizeof SCRIPT - 1));
-
+    quern::MemoryScript script;
+    quern::Config config = {};
+    config.reader = quern::memory_reader(script, SCRIPT, (int32_t)(sizeof SCRIPT - 1));
+    config.console = quern_embed::char_console(UART);
     // A runaway script must not hang the device: bound the statements.
-    quern::set_step_budget(1000000);
-    const char* creation_error = nullptr;
-    int32_t status = quern::run_script_from_reader(reader, &creation_error);
-    if (creation_error) {
-        quern::console_puts(creation_error);
-        quern::console_putc('\n');
-    }
-    quern::console_flush();
-    return status == quern::RUN_FAILED_STATUS ? 1 : (int)status;
+    config.step_budget = 1000000;
+    int32_t status = quern::run(config);
+    return status == quern::RUN_FAILED ? 1 : (int)status;
 }

@@ -88,13 +88,16 @@ inline TokenType lexical_error(Token& token, const char* message) {
 
 // An operator of `width` characters (operators hold no line feed).
 inline TokenType take_operator(SourceBuffer& buffer, Token& token, TokenType type, unsigned width) {
-    pass_within_line(buffer.cursor, width);
+    pass_within_line_to(buffer.cursor, (size_t)buffer.cursor.position + width);
     return set_kind(token, type);
 }
 
 LEXER_INLINE TokenType scan_operator(SourceBuffer& buffer, Token& token) {
-    unsigned char c1 = char_after_cursor(buffer, 1);
-    switch (char_after_cursor(buffer, 0)) {
+    // The terminator ends the text, so the character after one that is not
+    // the terminator can always be read.
+    const char* op = buffer.text + buffer.cursor.position;
+    const char c1 = op[1];
+    switch (op[0]) {
         case '%': return take_operator(buffer, token, TOK_INT_DIVIDE, 1);
         case '&':
             if (c1 == '&') return take_operator(buffer, token, TOK_XOR, 2);
@@ -111,14 +114,14 @@ LEXER_INLINE TokenType scan_operator(SourceBuffer& buffer, Token& token) {
             // A comment opener that survived comment removal is no operator.
             if (c1 == '*') return lexical_error(token, "Unknown character");
             if (c1 == '/') return take_operator(buffer, token, TOK_REMAINDER, 2);
-            if (c1 == '=' && char_after_cursor(buffer, 2) == '=')
+            if (c1 == '=' && op[2] == '=')
                 return take_operator(buffer, token, TOK_STRICT_NOT_EQUAL, 3);
             if (c1 == '=') return take_operator(buffer, token, TOK_NOT_EQUAL, 2);
             return take_operator(buffer, token, TOK_DIVIDE, 1);
         case ':': return take_operator(buffer, token, TOK_COLON, 1);
         case ';': return take_operator(buffer, token, TOK_SEMICOLON, 1);
         case '<':
-            if (c1 == '<' && char_after_cursor(buffer, 2) == '=')
+            if (c1 == '<' && op[2] == '=')
                 return take_operator(buffer, token, TOK_STRICT_LESS_EQUAL, 3);
             if (c1 == '<') return take_operator(buffer, token, TOK_STRICT_LESS, 2);
             if (c1 == '=') return take_operator(buffer, token, TOK_LESS_EQUAL, 2);
@@ -127,7 +130,7 @@ LEXER_INLINE TokenType scan_operator(SourceBuffer& buffer, Token& token) {
             if (c1 == '=') return take_operator(buffer, token, TOK_STRICT_EQUAL, 2);
             return take_operator(buffer, token, TOK_EQUAL, 1);
         case '>':
-            if (c1 == '>' && char_after_cursor(buffer, 2) == '=')
+            if (c1 == '>' && op[2] == '=')
                 return take_operator(buffer, token, TOK_STRICT_GREATER_EQUAL, 3);
             if (c1 == '>') return take_operator(buffer, token, TOK_STRICT_GREATER, 2);
             if (c1 == '=') return take_operator(buffer, token, TOK_GREATER_EQUAL, 2);
@@ -143,16 +146,16 @@ LEXER_INLINE TokenType scan_operator(SourceBuffer& buffer, Token& token) {
 // characters in all. Numbers hold no line feed.
 TokenType scan_number(SourceBuffer& buffer, Token& token) {
     const char* source = buffer.text;
-    const unsigned start = buffer.cursor.position;
-    const unsigned end = buffer.length;
-    unsigned at = start;
+    const size_t start = buffer.cursor.position;
+    size_t at = start;
     auto stop_at = [&](const char* message) {
-        pass_within_line(buffer.cursor, at - start);
+        pass_within_line_to(buffer.cursor, at);
         return lexical_error(token, message);
     };
-    auto next = [&]() -> unsigned char { return at < end ? (unsigned char)source[at] : 0; };
+    // The text's terminator ends every literal, so no end test is needed.
+    auto next = [&]() -> unsigned char { return (unsigned char)source[at]; };
     // The 16th character stops the scan with the cursor on it.
-    auto room_for_one_more = [&]() { return at - start < (unsigned)NUMBER_TEXT_MAX; };
+    auto room_for_one_more = [&]() { return at - start < (size_t)NUMBER_TEXT_MAX; };
 
     // The digits' value is kept as they are passed: at most 15 digits stay
     // below 2^53, so it is exact.
@@ -190,7 +193,7 @@ TokenType scan_number(SourceBuffer& buffer, Token& token) {
             at++;
         }
     }
-    pass_within_line(buffer.cursor, at - start);
+    pass_within_line_to(buffer.cursor, at);
     if (has_exponent) {
         char text[NUMBER_TEXT_MAX + 1];
         memcpy(text, source + start, at - start);
@@ -226,28 +229,26 @@ TokenType scan_string(SourceBuffer& buffer, Token& token) {
 // into the token's text and returns its length, or -1 when it is too long.
 // Names hold no line feed.
 LEXER_INLINE int scan_name(SourceBuffer& buffer, Token& token) {
-    const unsigned char* source = (const unsigned char*)buffer.text;
-    const unsigned start = buffer.cursor.position;
-    const unsigned end = buffer.length;
-    const unsigned room_end = end - start > (unsigned)MAX_NAME_LENGTH ? start + MAX_NAME_LENGTH : end;
+    // The text's terminator ends every name, so only the room is tested.
+    const unsigned char* name = (const unsigned char*)buffer.text + buffer.cursor.position;
+    char* stored = token.text;
     char previous = 0;
-    unsigned at = start;
-    while (at < room_end) {
-        char c = name_chars.stored[source[at]];
+    size_t length = 0;
+    for (; length < (size_t)MAX_NAME_LENGTH; length++) {
+        char c = name_chars.stored[name[length]];
         // A second dot in a row ends the name, unpassed; the first is dropped below.
         if (!c || (c == '.' && previous == '.')) break;
-        token.text[at++ - start] = c;  // offset from the name's start: no pointer outside the text
+        stored[length] = c;
         previous = c;
     }
-    pass_within_line(buffer.cursor, at - start);
-    if (at == start + MAX_NAME_LENGTH && at < end) {
-        char c = name_chars.stored[source[at]];
+    pass_within_line_to(buffer.cursor, buffer.cursor.position + length);
+    if (length == (size_t)MAX_NAME_LENGTH) {
+        char c = name_chars.stored[name[length]];
         if (c && !(c == '.' && previous == '.')) return -1;
     }
-    int length = (int)(at - start);
     if (previous == '.') length--;  // a trailing dot is passed but dropped
-    token.text[length] = '\0';
-    return length;
+    stored[length] = '\0';
+    return (int)length;
 }
 
 // How a scan tells names apart: all of them, or only those that open and
@@ -262,9 +263,9 @@ LEXER_INLINE TokenType scan(SourceBuffer& buffer, Token& token) {
     // of them, so the end needs no test per character; blanks that run to
     // the very end of the text end it, like the end itself.
     const char* source = buffer.text;
-    unsigned at = cursor.position;
+    size_t at = cursor.position;
     while (source[at] == ' ' || source[at] == '\t') at++;
-    pass_within_line(cursor, at - cursor.position);
+    pass_within_line_to(cursor, at);
     if (at >= buffer.length) return set_kind(token, TOK_END_OF_TEXT);
 
     switch (char_classes.of[(unsigned char)source[at]]) {

@@ -2,6 +2,7 @@
 // with a NUL at text[length], which stops every scan of blanks and names.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "base/config.h"
@@ -46,11 +47,12 @@ inline void pass_char(Cursor& cursor, char c) {
     cursor.position++;
 }
 
-// Passes `count` characters known to hold no line feed (a name, a number,
-// an operator, blanks): the column moves with the position.
-inline void pass_within_line(Cursor& cursor, unsigned count) {
-    cursor.position = (uint16_t)(cursor.position + count);
-    cursor.column = (uint16_t)(cursor.column + count);
+// Moves the cursor forward to `position` over characters known to hold no
+// line feed (a name, a number, an operator, blanks): the column moves with
+// the position.
+inline void pass_within_line_to(Cursor& cursor, size_t position) {
+    cursor.column = (uint16_t)(cursor.column + (position - cursor.position));
+    cursor.position = (uint16_t)position;
 }
 
 // The first character at or after the cursor that is not a blank or a tab,
