@@ -72,18 +72,22 @@ if ! tools_present || ! command -v qemu-system-arm >/dev/null 2>&1; then
   if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
     echo "== ARM: installing ${PACKAGES[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq </dev/null >/dev/null || true
+    # Another installer may hold the package lock for a while: wait for it.
+    apt=(apt-get -o DPkg::Lock::Timeout=600 -y -qq)
+    "${apt[@]}" update </dev/null >/dev/null || true
     # One by one when the set fails, so a package this release lacks does
     # not keep the others out.
-    if ! apt-get install -y -qq --no-install-recommends "${PACKAGES[@]}" </dev/null >/dev/null; then
+    if ! "${apt[@]}" install --no-install-recommends "${PACKAGES[@]}" </dev/null >/dev/null; then
       for package in "${PACKAGES[@]}"; do
-        apt-get install -y -qq --no-install-recommends "$package" </dev/null >/dev/null || true
+        "${apt[@]}" install --no-install-recommends "$package" </dev/null >/dev/null || true
       done
     fi
   fi
   if ! tools_present; then
     echo "== ARM checks SKIPPED: the ARM cross tools are missing and could not be installed"
     echo "   (apt-get install ${PACKAGES[*]})"
+    # In CI the firmware must be checked: a skip there is a failure.
+    [ -z "${CI:-}" ] || exit 1
     exit 0
   fi
 fi
@@ -119,6 +123,7 @@ if command -v qemu-system-arm >/dev/null 2>&1; then
   fi
 else
   echo "SKIPPED: qemu-system-arm is not installed"
+  [ -z "${CI:-}" ] || exit 1
 fi
 
 echo "== ARM: 32-bit ARM Linux build (arm-linux-gnueabihf, static)"
