@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds quern and runs every test: the Release build's unit and script
-# tests; the same suite under AddressSanitizer and UndefinedBehaviorSanitizer
-# (any report fails the run); the ARM checks (the core as firmware builds it,
+# tests, the examples, the manual's examples and the manual page's lint; the
+# same suite under AddressSanitizer and UndefinedBehaviorSanitizer (any
+# report fails the run); the ARM checks (the core as firmware builds it,
 # 32-bit ARM Linux under qemu-arm, the Cortex-M4 image and its footprint);
 # the script suite under valgrind memcheck; a short smoke run of each fuzzer.
 set -euo pipefail
@@ -9,13 +10,21 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# The manual page's lint uses mandoc; install it when it is missing and we may.
+if ! command -v mandoc >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get -o DPkg::Lock::Timeout=600 -y -qq update </dev/null >/dev/null || true
+  apt-get -o DPkg::Lock::Timeout=600 -y -qq install --no-install-recommends mandoc </dev/null >/dev/null || true
+fi
+
 echo "== Release build and tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUERN_BUILD_TESTS=ON -DQUERN_REQUIRE_UNIT_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== Sanitizer build (address, undefined) and tests"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUERN_SANITIZE=ON >/dev/null
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUERN_SANITIZE=ON -DQUERN_BUILD_TESTS=ON \
+  -DQUERN_REQUIRE_UNIT_TESTS=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

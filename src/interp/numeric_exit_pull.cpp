@@ -56,6 +56,9 @@ void execute_exit(Interpreter& interp) {
 
 void execute_pull(Interpreter& interp) {
     advance(interp);  // PULL
+    // What the script wrote so far (a prompt) must be seen before the run
+    // waits for input, also when the output goes to a pipe.
+    console_flush(interp);
     char line[SOURCE_LINE_SIZE];
     if (!console_read_line(interp, line, SOURCE_LINE_SIZE)) runtime_error(interp, "PULL: NO INPUT", nullptr);
     const char* at = line;
