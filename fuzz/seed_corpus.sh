@@ -38,4 +38,14 @@ for i, v in enumerate(values):
     with open(os.path.join(sys.argv[1], "seed_%02d" % i), "wb") as f:
         f.write(struct.pack("<d", v) + bytes([i * 7 % 101]))
 PY
-echo "seeded $n scripts into $out/script, $(ls "$out/number_format" | wc -l) numbers into $out/number_format"
+# Number texts of every shape the conversion takes: decimal, exponents at
+# both ends, halfway cases, hexadecimal, infinities and NaN, partial forms.
+mkdir -p "$out/text_to_double"
+i=0
+for text in "0" "-0.0" "1e308" "1.8e308" "4.9e-324" "2.4703282292062327e-324" "2.2250738585072011e-308" \
+    "9007199254740993" "0.1" "123456789012345678901234567890e-40" "0x1.fffffffffffffp1023" "0x1p-1074" \
+    "  -0X.8P+3" "inf" "-Infinity" "nan(abc_1)" "nan(" "1e" "1e+" "0x" ".5" "+." "1,2"; do
+  printf '%s' "$text" >"$out/text_to_double/seed_$i"
+  i=$((i + 1))
+done
+echo "seeded $n scripts into $out/script, $(ls "$out/number_format" | wc -l) numbers into $out/number_format, $i texts into $out/text_to_double"

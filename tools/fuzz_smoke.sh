@@ -26,17 +26,20 @@ libfuzzer_works() {
 if ! libfuzzer_works; then
   if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
     echo "fuzz smoke: installing clang (libFuzzer)"
-    (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang) >/dev/null 2>&1 || true
+    (apt-get -o DPkg::Lock::Timeout=600 update -qq &&
+      DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq clang) >/dev/null 2>&1 || true
   fi
   if ! libfuzzer_works; then
     echo "fuzz smoke: SKIPPED: clang++ with libFuzzer is not available and could not be installed"
+    # In CI the fuzzers must run: a skip there is a failure.
+    [ -z "${CI:-}" ] || exit 1
     exit 0
   fi
 fi
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUERN_FUZZ=ON -DQUERN_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target script_fuzzer number_format_fuzzer >/dev/null
+cmake --build "$build" -j2 --target script_fuzzer number_format_fuzzer text_to_double_fuzzer >/dev/null
 
 work="$build/smoke"
 rm -rf "$work"
@@ -58,4 +61,5 @@ run() {
 
 run script_fuzzer -dict=fuzz/script.dict -max_len=16384 "$work/corpus/script"
 run number_format_fuzzer "$work/corpus/number_format"
+run text_to_double_fuzzer "$work/corpus/text_to_double"
 echo "fuzz smoke: no findings"

@@ -2,12 +2,12 @@
 // how SAY writes numbers, EXIT ends the run with a status, PULL reads
 // numbers from standard input.
 #include <cmath>
-#include <cstdlib>
 
 #include "interp/console.h"
 #include "interp/evaluator.h"
 #include "interp/statements.h"
 #include "interp/tokens.h"
+#include "library/text_to_double.h"
 
 namespace quern {
 
@@ -67,8 +67,8 @@ void execute_pull(Interpreter& interp) {
         if (token.type != TOK_IDENTIFIER) runtime_error(interp, "VARIABLE EXPECTED", nullptr);
         while (is_separator(*at)) at++;
         if (*at == '\0') runtime_error(interp, "PULL: MISSING VALUE", token.text);
-        char* stop;
-        double value = strtod(at, &stop);
+        const char* stop;
+        double value = text_to_double(at, &stop);
         if (stop == at) runtime_error(interp, "PULL: NOT A NUMBER", nullptr);
         find_or_create_variable(interp, token.text, *interp.current_frame->vars)->value = value;
         advance(interp);

@@ -1,10 +1,10 @@
 #include "lex/lexer.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "base/names.h"
 #include "lex/reserved_names.h"
+#include "library/text_to_double.h"
 
 // The scanners of the common tokens are inlined into the token switch when
 // the build is for speed; a build for size keeps one copy of each.
@@ -198,7 +198,7 @@ TokenType scan_number(SourceBuffer& buffer, Token& token) {
         char text[NUMBER_TEXT_MAX + 1];
         memcpy(text, source + start, at - start);
         text[at - start] = '\0';
-        token.number = strtod(text, nullptr);
+        token.number = text_to_double(text, nullptr);
     } else {
         token.number = (double)digits_value / exact_powers_of_ten[fraction_digits];
     }
