@@ -57,6 +57,21 @@
 #define QUERN_MAX_NESTING_DEPTH 100
 #endif
 
+// Token replay, a speed option that trades a fixed amount of memory per
+// frame for scanning each token of a text once: every later scan at the
+// same place, and every pass over code that is not run, replays what the
+// first one found, and a procedure's text stays loaded between calls. Off
+// by default (a text is then scanned at every pass and read from the script
+// at every call); the console program turns it on.
+#ifndef QUERN_REPLAY
+#define QUERN_REPLAY 0
+#endif
+// Tokens of one text that replay can keep; the rest of a longer text is
+// scanned as without replay.
+#ifndef QUERN_REPLAY_TOKENS
+#define QUERN_REPLAY_TOKENS 1024
+#endif
+
 namespace quern {
 
 constexpr int MAX_CALL_FRAMES = QUERN_MAX_CALL_FRAMES;
@@ -86,6 +101,7 @@ static_assert(MAX_NAME_LENGTH >= 11 && MAX_NAME_LENGTH <= 249, "QUERN_MAX_NAME_L
 static_assert(SOURCE_BUFFER_SIZE >= SOURCE_LINE_SIZE && SOURCE_BUFFER_SIZE <= 65535,
               "QUERN_SOURCE_BUFFER_SIZE: 256 to 65535");
 static_assert(MAX_EXPRESSION_DEPTH >= 4 && MAX_EXPRESSION_DEPTH <= 1000, "QUERN_MAX_EXPRESSION_DEPTH: 4 to 1000");
+static_assert(QUERN_REPLAY_TOKENS >= 16 && QUERN_REPLAY_TOKENS <= 65535, "QUERN_REPLAY_TOKENS: 16 to 65535");
 static_assert(MAX_NESTING_DEPTH >= 4 && MAX_NESTING_DEPTH <= 1000, "QUERN_MAX_NESTING_DEPTH: 4 to 1000");
 
 }  // namespace quern

@@ -109,6 +109,26 @@ bool run_callee(Interpreter& interp, CallFrame& frame, const double* args, int a
     return has_value;
 }
 
+// Reads the callee's text into the frame's buffer, the cursor at its start.
+// With replay, a text still in the buffer from the last call in this frame
+// is used again: the script does not change while it runs, so the text
+// would be the same.
+void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
+#if QUERN_REPLAY
+    if (frame.loaded_procedure == index + 1) {
+        frame.source.cursor = {0, 0, 0};
+        return;
+    }
+    frame.loaded_procedure = 0;
+#endif
+    const char* load_error = nullptr;
+    if (!load_procedure(interp.reader, interp.procedures, index, frame.source, &load_error))
+        runtime_error(interp, load_error, nullptr);
+#if QUERN_REPLAY
+    frame.loaded_procedure = index + 1;
+#endif
+}
+
 }  // namespace
 
 bool call_procedure(Interpreter& interp, const char* name, const double* args, int arg_count, double* value) {
@@ -120,10 +140,7 @@ bool call_procedure(Interpreter& interp, const char* name, const double* args, i
     frame.exposed_count = 0;
 
     // Errors up to here are reported at the caller's position.
-    const char* load_error = nullptr;
-    if (!load_procedure(interp.reader, interp.procedures, (int32_t)(entry - interp.procedures.entries),
-                        frame.source, &load_error))
-        runtime_error(interp, load_error, nullptr);
+    load_callee(interp, frame, (int32_t)(entry - interp.procedures.entries));
 
     if (interp.signal != SIGNAL_NONE) return run_callee_keeping_signal(interp, frame, args, arg_count, value);
     return run_callee(interp, frame, args, arg_count, value);

@@ -34,6 +34,12 @@ struct CallFrame {
     VariableTable own_vars;
     char exposed[MAX_EXPOSED][MAX_NAME_LENGTH + 1];
     int32_t exposed_count;
+#if QUERN_REPLAY
+    // The procedure whose text `source` holds (its index plus one), 0 when
+    // none: a call of the same procedure in this frame finds its text, and
+    // what replay learned of it, still there.
+    int32_t loaded_procedure;
+#endif
 };
 
 struct Interpreter {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/names.h"
+#include "lex/name_chars.h"
 #include "lex/reserved_names.h"
 #include "library/text_to_double.h"
 
@@ -17,27 +18,6 @@
 namespace quern {
 
 namespace {
-
-// What a character is inside a name: 0 when it ends the name, else the
-// character as the name stores it (letters upper-cased; digits, "_" and
-// "." as they are). One lookup both tests and converts.
-struct NameChars {
-    char stored[256];
-};
-
-constexpr NameChars build_name_chars() {
-    NameChars table{};
-    for (int c = 'A'; c <= 'Z'; c++) {
-        table.stored[c] = (char)c;
-        table.stored[c + 32] = (char)c;
-    }
-    for (int c = '0'; c <= '9'; c++) table.stored[c] = (char)c;
-    table.stored[(unsigned char)'_'] = '_';
-    table.stored[(unsigned char)'.'] = '.';
-    return table;
-}
-
-constexpr NameChars name_chars = build_name_chars();
 
 // What a token's first character makes of it: no two kinds of token start
 // on the same character, so the first character alone picks the scanner.
@@ -303,10 +283,66 @@ LEXER_INLINE TokenType scan(SourceBuffer& buffer, Token& token) {
     }
 }
 
+#if QUERN_REPLAY
+
+// Keeps what a scan from `start` found, while the table has room. A scan
+// that found a lexical error is never kept, so the error comes again.
+void record(SourceBuffer& buffer, Token& token, size_t start, TokenType type) {
+    token.entry = 0;
+    ReplayTable& replay = buffer.replay;
+    if (type == TOK_ERROR || replay.count == QUERN_REPLAY_TOKENS) return;
+    ReplayEntry& entry = replay.entries[replay.count];
+    entry.start = (uint16_t)start;
+    entry.after = buffer.cursor;
+    entry.type = (uint8_t)type;
+    entry.block_end = 0;
+    entry.line_end = 0;
+    if (type == TOK_NUMBER) {
+        entry.number = token.number;
+    } else if (type == TOK_IDENTIFIER || type == TOK_BUILTIN || type == TOK_STRING) {
+        size_t first = start;
+        while (buffer.text[first] == ' ' || buffer.text[first] == '\t') first++;
+        if (type == TOK_STRING) first++;  // past the opening quote
+        entry.chars.start = (uint16_t)first;
+        entry.chars.length = (uint8_t)strlen(token.text);
+    }
+    token.entry = ++replay.count;
+    replay.entry_at[start] = token.entry;
+}
+
+#endif
+
 }  // namespace
+
+#if QUERN_REPLAY
+
+TokenType scan_and_record(SourceBuffer& buffer, Token& token) {
+    const size_t start = buffer.cursor.position;
+    TokenType type = scan<NameKinds::ALL>(buffer, token);
+    record(buffer, token, start, type);
+    return type;
+}
+
+uint16_t known_skip_end(const SourceBuffer& buffer, uint16_t from, SkipKind kind) {
+    if (from == 0) return 0;
+    const ReplayEntry& entry = buffer.replay.entries[from - 1];
+    return kind == SkipKind::TO_BLOCK_END ? entry.block_end : entry.line_end;
+}
+
+void note_skip_end(SourceBuffer& buffer, uint16_t from, SkipKind kind, uint16_t end) {
+    if (from == 0) return;
+    ReplayEntry& entry = buffer.replay.entries[from - 1];
+    (kind == SkipKind::TO_BLOCK_END ? entry.block_end : entry.line_end) = end;
+}
+
+void jump_to_skip_end(SourceBuffer& buffer, Token& token, uint16_t end) { replay_token(buffer, token, end); }
+
+#else
 
 TokenType scan_token(SourceBuffer& buffer, Token& token) { return scan<NameKinds::ALL>(buffer, token); }
 
 TokenType skim_token(SourceBuffer& buffer, Token& token) { return scan<NameKinds::BLOCKS_ONLY>(buffer, token); }
+
+#endif
 
 }  // namespace quern

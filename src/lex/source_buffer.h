@@ -6,23 +6,20 @@
 #include <cstdint>
 
 #include "base/config.h"
+#include "lex/cursor.h"
+#if QUERN_REPLAY
+#include "lex/replay.h"
+#endif
 
 namespace quern {
-
-// A place in a text: the character's offset, and its line and column
-// counted from 0 (the column is the number of characters passed since the
-// last line feed). Saving a cursor and putting it back is how a loop goes
-// back to its head and how a token is looked at without being taken.
-struct Cursor {
-    uint16_t position;
-    uint16_t line;
-    uint16_t column;
-};
 
 struct SourceBuffer {
     char text[SOURCE_BUFFER_SIZE];
     uint16_t length;
     Cursor cursor;
+#if QUERN_REPLAY
+    ReplayTable replay;  // belongs to the text: emptied whenever the text is
+#endif
 };
 
 // An empty text with the cursor at its start.

@@ -83,6 +83,9 @@ enum TokenType : int32_t {
 
 struct Token {
     TokenType type;
+#if QUERN_REPLAY
+    uint16_t entry;  // the replay entry (index plus one) the token came from, 0 when none
+#endif
     union {
         double number;                   // TOK_NUMBER
         char text[MAX_NAME_LENGTH + 1];  // a name or a string (the other kinds carry nothing)

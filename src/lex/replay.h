@@ -1,0 +1,39 @@
+// The replay table of one text (builds with QUERN_REPLAY): what the first
+// scan at each place of the text found, so that later scans there, and
+// later passes over code that is not run, need not read the characters.
+#pragma once
+
+#include <cstdint>
+
+#include "base/config.h"
+#include "lex/cursor.h"
+
+namespace quern {
+
+// One token as its first scan found it. Names and strings keep where their
+// characters stand in the text (which does not change while the table
+// lives), numbers their value.
+struct ReplayEntry {
+    union {
+        double number;  // TOK_NUMBER
+        struct {
+            uint16_t start;  // a name's first character, or a string's first after its quote
+            uint8_t length;  // characters kept (a name's trailing dot is not)
+        } chars;
+    };
+    Cursor after;      // where the scan left the cursor
+    uint16_t start;    // the position the scan started from: the entry's key
+    uint8_t type;      // the token's kind (TokenType)
+    // Where whole skims that began on this token ended: the entry (index
+    // plus one) of the token that was then current, 0 while unknown.
+    uint16_t block_end;  // the END that closes the block the token stands in
+    uint16_t line_end;   // the first token after the token's line end
+};
+
+struct ReplayTable {
+    uint16_t entry_at[SOURCE_BUFFER_SIZE];  // the entry (index plus one) keyed at each position, or 0
+    ReplayEntry entries[QUERN_REPLAY_TOKENS];
+    uint16_t count;
+};
+
+}  // namespace quern
