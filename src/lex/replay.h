@@ -10,16 +10,18 @@
 
 namespace quern {
 
-// One token as its first scan found it. Names and strings keep where their
-// characters stand in the text (which does not change while the table
-// lives), numbers their value.
+// Where a name's or a string's characters stand in the text, which does not
+// change while the table lives.
+struct ReplayChars {
+    uint16_t start;  // a name's first character, or a string's first after its quote
+    uint8_t length;  // characters kept (a name's trailing dot is not)
+};
+
+// One token as its first scan found it.
 struct ReplayEntry {
     union {
         double number;  // TOK_NUMBER
-        struct {
-            uint16_t start;  // a name's first character, or a string's first after its quote
-            uint8_t length;  // characters kept (a name's trailing dot is not)
-        } chars;
+        ReplayChars chars;  // names and strings
     };
     Cursor after;      // where the scan left the cursor
     uint16_t start;    // the position the scan started from: the entry's key

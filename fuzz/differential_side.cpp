@@ -1,0 +1,44 @@
+// One side of the differential fuzzer, built once against each core: the
+// build gives DIFFERENTIAL_SIDE (the function's name) and, for the core
+// without replay, renames that core's namespace so both can be linked.
+#include <cstdlib>
+
+#include "differential.h"
+#include "quern.h"
+
+namespace {
+
+// Output beyond this is not kept (a step budget bounds a run anyway).
+constexpr size_t OUTPUT_LIMIT = 1 << 20;
+
+struct Capture {
+    std::string output;
+    const uint8_t* input;
+    size_t input_size;
+    size_t input_offset;
+};
+
+void capture_write(void* context, const char* text, size_t length) {
+    Capture& capture = *static_cast<Capture*>(context);
+    if (capture.output.size() < OUTPUT_LIMIT) capture.output.append(text, length);
+}
+void capture_flush(void*) {}
+int capture_read_char(void* context) {
+    Capture& capture = *static_cast<Capture*>(context);
+    return capture.input_offset < capture.input_size ? capture.input[capture.input_offset++] : -1;
+}
+
+}  // namespace
+
+differential::Outcome differential::DIFFERENTIAL_SIDE(const uint8_t* script, size_t script_size, const uint8_t* input,
+                                                      size_t input_size, uint64_t step_budget) {
+    Capture capture = {std::string(), input, input_size, 0};
+    quern::MemoryScript memory;
+    quern::Config config = {};
+    config.reader = quern::memory_reader(memory, reinterpret_cast<const char*>(script), (int32_t)script_size);
+    config.console = {capture_write, capture_flush, capture_read_char, &capture};
+    config.step_budget = step_budget;
+    srand(1);  // RANDOM draws the same sequence on both sides
+    int32_t status = quern::run(config);
+    return {status, capture.output, capture.input_offset};
+}
