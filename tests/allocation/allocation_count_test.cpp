@@ -45,15 +45,14 @@ const quern::Console sink = {sink_write, sink_flush, sink_read, nullptr};
 long count_run(const char* path, const char* expected_tail) {
     output_length = 0;
     output_tail[0] = '\0';
-    quern::reset_process_state();
-    const char* creation_error = nullptr;
+    quern::Config config = {};
+    config.console = sink;
     allocations = 0;
     counting = true;
-    int32_t status = quern::run_script(path, &creation_error);
+    int32_t status = quern::run_file(path, config);
     counting = false;
-    if (creation_error || status != 0) {
-        printf("FAIL: %s did not run cleanly (status %d, %s)\n", path, status,
-               creation_error ? creation_error : "no creation error");
+    if (status != 0) {
+        printf("FAIL: %s did not run cleanly (status %d, output ending \"%s\")\n", path, status, output_tail);
         return -1;
     }
     size_t tail_length = strlen(expected_tail);
@@ -88,10 +87,8 @@ int main(int argc, char** argv) {
         printf("usage: %s tiny.rex busy.rex\n", argv[0]);
         return 2;
     }
-    quern::console_set(&sink);
     long tiny = count_run(argv[1], "tiny 1\n");
     long busy = count_run(argv[2], "done 12786667 0.333333333333\n");
-    quern::console_set(nullptr);
     if (tiny < 0 || busy < 0) return 1;
     if (tiny < 1) {
         printf("FAIL: no allocation was seen; the counting wrappers are not in use\n");

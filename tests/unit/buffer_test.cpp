@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "source/source_buffer.h"
+#include "lex/lexer.h"
+#include "lex/source_buffer.h"
+#include "text_interpreter.h"
 
 using namespace quern;
 
@@ -10,8 +12,14 @@ namespace {
 
 SourceBuffer& loaded(const char* text) {
     static SourceBuffer buffer;
-    buffer_load(buffer, text);
+    load_text(buffer, text);
     return buffer;
+}
+
+void expect_cursor(const Cursor& cursor, unsigned position, unsigned line, unsigned column) {
+    EXPECT_EQ(cursor.position, position);
+    EXPECT_EQ(cursor.line, line);
+    EXPECT_EQ(cursor.column, column);
 }
 
 }  // namespace
@@ -19,84 +27,84 @@ SourceBuffer& loaded(const char* text) {
 TEST(SourceBuffer, NewAndEmptyBuffersAreAtTheEnd) {
     static SourceBuffer buffer;
     buffer_init(buffer);
-    EXPECT_TRUE(buffer_at_end(buffer));
-    EXPECT_EQ(buffer_peek(buffer, 0), 0);
-    EXPECT_TRUE(buffer_at_end(loaded("")));
+    EXPECT_TRUE(cursor_at_end(buffer));
+    EXPECT_EQ(char_after_cursor(buffer, 0), 0);
+    EXPECT_EQ(next_visible_char(buffer), 0);
+    EXPECT_TRUE(cursor_at_end(loaded("")));
 }
 
-TEST(SourceBuffer, LoadRewindsCursorAndMark) {
+TEST(SourceBuffer, InitEmptiesTheTextAndRewindsTheCursor) {
     SourceBuffer& buffer = loaded("ab\ncd");
-    buffer_advance(buffer, 4);
-    buffer_mark(buffer);
-    buffer_load(buffer, "xyz");
-    EXPECT_EQ(buffer.length, 3u);
-    EXPECT_EQ(buffer.position, 0u);
-    EXPECT_EQ(buffer.line, 0u);
-    EXPECT_EQ(buffer.column, 0u);
-    EXPECT_EQ(buffer.mark_position, 0u);
-    EXPECT_EQ(buffer.mark_line, 0u);
-    EXPECT_EQ(buffer.mark_column, 0u);
-    EXPECT_STREQ(buffer.text, "xyz");
+    buffer.cursor = {4, 1, 1};
+    buffer_init(buffer);
+    EXPECT_EQ(buffer.length, 0u);
+    EXPECT_STREQ(buffer.text, "");
+    expect_cursor(buffer.cursor, 0, 0, 0);
 }
 
-TEST(SourceBuffer, PeekReturnsZeroAtAndBeyondTheEndAndBytesUnsigned) {
+TEST(SourceBuffer, CharAfterCursorIsZeroAtAndBeyondTheEndAndBytesUnsigned) {
     SourceBuffer& buffer = loaded("a\xE9");
-    EXPECT_EQ(buffer_peek(buffer, 0), 'a');
-    EXPECT_EQ(buffer_peek(buffer, 1), 0xE9);
-    EXPECT_EQ(buffer_peek(buffer, 2), 0);
-    EXPECT_EQ(buffer_peek(buffer, 1000), 0);
-}
-
-TEST(SourceBuffer, AdvanceStopsAtTheEnd) {
-    SourceBuffer& buffer = loaded("abcd");
-    EXPECT_TRUE(buffer_advance(buffer, 0));
-    EXPECT_EQ(buffer.position, 0u);
-    EXPECT_TRUE(buffer_advance(buffer, 2));
-    EXPECT_FALSE(buffer_advance(buffer, 3));  // two left: both passed
-    EXPECT_EQ(buffer.position, 4u);
-    EXPECT_EQ(buffer.column, 4u);
-    EXPECT_TRUE(buffer_at_end(buffer));
-    EXPECT_FALSE(buffer_advance(buffer, 1));
-    EXPECT_EQ(buffer.position, 4u);
+    EXPECT_EQ(char_after_cursor(buffer, 0), 'a');
+    EXPECT_EQ(char_after_cursor(buffer, 1), 0xE9);
+    EXPECT_EQ(char_after_cursor(buffer, 2), 0);
+    EXPECT_EQ(char_after_cursor(buffer, 1000), 0);
+    // Counted from the cursor.
+    pass_within_line(buffer.cursor, 1);
+    EXPECT_EQ(char_after_cursor(buffer, 0), 0xE9);
+    EXPECT_EQ(char_after_cursor(buffer, 1), 0);
+    EXPECT_FALSE(cursor_at_end(buffer));
+    pass_within_line(buffer.cursor, 1);
+    EXPECT_TRUE(cursor_at_end(buffer));
 }
 
 TEST(SourceBuffer, LineFeedStartsALineCarriageReturnAndTabAreColumns) {
     SourceBuffer& buffer = loaded("a\tb\r\ncd");
-    buffer_advance(buffer, 4);  // a, tab, b, CR
-    EXPECT_EQ(buffer.line, 0u);
-    EXPECT_EQ(buffer.column, 4u);
-    buffer_advance_one(buffer);  // LF
-    EXPECT_EQ(buffer.line, 1u);
-    EXPECT_EQ(buffer.column, 0u);
-    buffer_advance_one(buffer);
-    EXPECT_EQ(buffer.column, 1u);
+    for (int i = 0; i < 4; i++) pass_char(buffer.cursor, buffer.text[buffer.cursor.position]);  // a, tab, b, CR
+    expect_cursor(buffer.cursor, 4, 0, 4);
+    pass_char(buffer.cursor, buffer.text[buffer.cursor.position]);  // LF
+    expect_cursor(buffer.cursor, 5, 1, 0);
+    pass_char(buffer.cursor, buffer.text[buffer.cursor.position]);
+    expect_cursor(buffer.cursor, 6, 1, 1);
+    // Characters known to hold no line feed move position and column together.
+    pass_within_line(buffer.cursor, 3);
+    expect_cursor(buffer.cursor, 9, 1, 4);
 }
 
-TEST(SourceBuffer, SkipBlanksPassesBlanksAndTabsOnly) {
+TEST(SourceBuffer, NextVisibleCharPassesBlanksAndTabsOnlyWithoutMoving) {
     SourceBuffer& buffer = loaded(" \t x\n");
-    EXPECT_TRUE(buffer_skip_blanks(buffer));
-    EXPECT_EQ(buffer.position, 3u);
-    EXPECT_EQ(buffer.column, 3u);
-    EXPECT_FALSE(buffer_skip_blanks(buffer));
-    EXPECT_EQ(buffer.position, 3u);
+    EXPECT_EQ(next_visible_char(buffer), 'x');
+    expect_cursor(buffer.cursor, 0, 0, 0);
+    pass_within_line(buffer.cursor, 4);
+    EXPECT_EQ(next_visible_char(buffer), '\n');
 
-    SourceBuffer& blanks = loaded("   ");
-    EXPECT_TRUE(buffer_skip_blanks(blanks));
-    EXPECT_TRUE(buffer_at_end(blanks));
-    EXPECT_FALSE(buffer_skip_blanks(blanks));
+    EXPECT_EQ(next_visible_char(loaded("   ")), 0);
+    EXPECT_EQ(next_visible_char(loaded("\t(")), '(');
 }
 
-TEST(SourceBuffer, ResetToMarkRestoresLineAndColumnExactly) {
-    SourceBuffer& buffer = loaded("ab\ncd\nef");
-    buffer_advance(buffer, 4);  // line 1, column 1
-    buffer_mark(buffer);
-    buffer_advance(buffer, 4);  // line 2, column 2
-    EXPECT_EQ(buffer.line, 2u);
-    // A recorded place written into the mark is taken as it stands,
-    // nothing is recounted from the text.
-    buffer.mark_column = 7;
-    buffer_reset_to_mark(buffer);
-    EXPECT_EQ(buffer.position, 4u);
-    EXPECT_EQ(buffer.line, 1u);
-    EXPECT_EQ(buffer.column, 7u);
+// The lexer keeps nothing but the cursor: a saved cursor put back scans the
+// same token again, to the same place, with line and column as saved.
+TEST(SourceBuffer, RestoringASavedCursorScansTheSameTokensAgain) {
+    SourceBuffer& buffer = loaded("ab\n  cd = 'x\ny'\nef");
+    Token token;
+    scan_token(buffer, token);  // AB
+    scan_token(buffer, token);  // line end
+    scan_token(buffer, token);  // CD
+    Cursor saved = buffer.cursor;
+    expect_cursor(saved, 7, 1, 4);
+    Token first[3];
+    Cursor after[3];
+    for (int i = 0; i < 3; i++) {
+        scan_token(buffer, first[i]);
+        after[i] = buffer.cursor;
+    }
+    EXPECT_EQ(first[1].type, TOK_STRING);
+    expect_cursor(after[1], 15, 2, 2);  // the string spans a line feed
+    EXPECT_EQ(first[2].type, TOK_END_OF_LINE);
+    expect_cursor(after[2], 16, 3, 0);
+    buffer.cursor = saved;
+    for (int i = 0; i < 3; i++) {
+        Token again;
+        ASSERT_EQ(scan_token(buffer, again), first[i].type) << i;
+        expect_cursor(buffer.cursor, after[i].position, after[i].line, after[i].column);
+    }
 }

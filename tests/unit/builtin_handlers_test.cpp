@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "builtins/builtins.h"
+#include "library/builtins.h"
 
 using namespace quern;
 

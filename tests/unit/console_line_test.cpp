@@ -1,12 +1,12 @@
-// read_console_line over a console that serves a fixed input: where lines
+// console_read_line over a console that serves a fixed input: where lines
 // are cut, and how the 256-byte buffer treats lines of 255 characters and more.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "host/console.h"
-#include "source/source_reader.h"
+#include "interp/console.h"
+#include "text_interpreter.h"
 
 using namespace quern;
 
@@ -17,8 +17,7 @@ struct ScriptedInput {
     size_t at = 0;
     Console console{write, flush, read_char, this};
 
-    explicit ScriptedInput(std::string text) : input(std::move(text)) { console_set(&console); }
-    ~ScriptedInput() { console_set(nullptr); }
+    explicit ScriptedInput(std::string text) : input(std::move(text)) {}
 
     static void write(void*, const char*, size_t) {}
     static void flush(void*) {}
@@ -31,9 +30,10 @@ struct ScriptedInput {
 // Every line the reads deliver until the end of input.
 std::vector<std::string> read_all(const std::string& input) {
     ScriptedInput scripted(input);
+    TextInterpreter host(scripted.console);
     std::vector<std::string> lines;
     char buffer[SOURCE_LINE_SIZE];
-    while (read_console_line(buffer, SOURCE_LINE_SIZE)) lines.emplace_back(buffer);
+    while (console_read_line(*host.interp, buffer, SOURCE_LINE_SIZE)) lines.emplace_back(buffer);
     return lines;
 }
 
@@ -57,6 +57,22 @@ TEST(ReadConsoleLine, CutsLinesAndHandlesTheFullBuffer) {
         {"255 characters then a lone CR", a255 + "\rz\n", {a255, ""}},
     };
     for (const Case& c : cases) EXPECT_EQ(read_all(c.input), c.lines) << c.what;
+}
+
+// A byte read ahead and given back belongs to its run's record: a second run
+// reading at the same time never sees it.
+TEST(ReadConsoleLine, EachRunKeepsItsOwnGivenBackInput) {
+    const std::string a255(255, 'a');
+    ScriptedInput first_input(a255 + "z\n"), second_input("b\n");
+    TextInterpreter first(first_input.console), second(second_input.console);
+    char buffer[SOURCE_LINE_SIZE];
+    ASSERT_TRUE(console_read_line(*first.interp, buffer, SOURCE_LINE_SIZE));
+    EXPECT_EQ(std::string(buffer), a255);  // the "z" after it is given back
+    ASSERT_TRUE(console_read_line(*second.interp, buffer, SOURCE_LINE_SIZE));
+    EXPECT_EQ(std::string(buffer), "b");
+    ASSERT_TRUE(console_read_line(*first.interp, buffer, SOURCE_LINE_SIZE));
+    EXPECT_EQ(std::string(buffer), "z");
+    EXPECT_FALSE(console_read_line(*second.interp, buffer, SOURCE_LINE_SIZE));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "eval/evaluator.h"
+#include "interp/evaluator.h"
 #include "recovery_helpers.h"
 #include "text_interpreter.h"
 
@@ -57,7 +57,7 @@ protected:
     double evaluate(const std::string& text, Eval eval) {
         Interpreter& interp = host.load(text);
         double value = NAN;
-        StopResult stop = run_guarded([&] { value = eval(interp); });
+        StopResult stop = run_guarded(interp, [&] { value = eval(interp); });
         EXPECT_EQ(stop.code, 0) << text << ": " << stop.message;
         EXPECT_EQ(current_token(interp).type, TOK_END_OF_TEXT) << text;
         return value;

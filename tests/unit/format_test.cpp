@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "format/number_format.h"
+#include "library/number_format.h"
 
 using namespace quern;
 

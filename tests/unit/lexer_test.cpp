@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "lex/lexer.h"
 #include "recovery_helpers.h"
-#include "source/keywords.h"
-#include "source/lexer.h"
+#include "text_interpreter.h"
 
 using namespace quern;
 
@@ -16,19 +16,20 @@ namespace {
 
 struct Scanned {
     std::vector<Token> tokens;  // up to and including the end of the text
-    std::string error;          // the lexer line when scanning stopped
+    std::string error;          // the lexer's report when scanning stopped
 };
 
+// Reads tokens as the interpreter does (advance: a lexical error is
+// reported at once, where the scan stopped) up to the end of the text.
 Scanned scan_all(const std::string& text) {
-    static SourceBuffer buffer;
-    buffer_load(buffer, text.c_str());
+    static TextInterpreter host;
+    Interpreter& interp = host.place(text);
     Scanned scanned;
-    StopResult stop = run_guarded([&] {
+    StopResult stop = run_guarded(interp, [&] {
         for (;;) {
-            Token token;
-            next_token(buffer, token);
-            scanned.tokens.push_back(token);
-            if (token.type == TOK_END_OF_TEXT) return;
+            advance(interp);
+            scanned.tokens.push_back(current_token(interp));
+            if (current_token(interp).type == TOK_END_OF_TEXT) return;
         }
     });
     scanned.error = stop.message;
@@ -84,9 +85,6 @@ TEST(Lexer, OperatorsTakeTheLongestForm) {
         expected.push_back(TOK_END_OF_TEXT);
         EXPECT_EQ(kinds(scan_all(c.text)), expected) << c.text;
     }
-    Scanned strict = scan_all("==");
-    EXPECT_STREQ(strict.tokens[0].text, "");
-    EXPECT_STREQ(scan_all("//").tokens[0].text, "//");
 }
 
 TEST(Lexer, Numbers) {
@@ -148,32 +146,31 @@ TEST(Lexer, LineEndsAndTheEnd) {
     Scanned s = scan_all("a\r\nb\rc\n  \t ");
     ASSERT_EQ(kinds(s), (std::vector<int>{TOK_IDENTIFIER, TOK_END_OF_LINE, TOK_IDENTIFIER, TOK_END_OF_LINE,
                                           TOK_IDENTIFIER, TOK_END_OF_LINE, TOK_END_OF_TEXT}));
-    EXPECT_STREQ(s.tokens[1].text, "ENDL");
-    EXPECT_STREQ(s.tokens.back().text, "EOF");
 
     static SourceBuffer buffer;
-    buffer_load(buffer, "x");
+    load_text(buffer, "x");
     Token token;
-    next_token(buffer, token);
-    next_token(buffer, token);
-    uint64_t at = buffer.position;
-    next_token(buffer, token);
+    EXPECT_EQ(scan_token(buffer, token), TOK_IDENTIFIER);
+    EXPECT_EQ(scan_token(buffer, token), TOK_END_OF_TEXT);
+    Cursor at = buffer.cursor;
+    EXPECT_EQ(scan_token(buffer, token), TOK_END_OF_TEXT);
     EXPECT_EQ(token.type, TOK_END_OF_TEXT);
-    EXPECT_EQ(buffer.position, at);
+    EXPECT_EQ(buffer.cursor.position, at.position);
+    EXPECT_EQ(buffer.cursor.column, at.column);
 }
 
 TEST(Lexer, CarriageReturnCountsAsAColumn) {
     static SourceBuffer buffer;
-    buffer_load(buffer, "a\rb\nc");
+    load_text(buffer, "a\rb\nc");
     Token token;
-    next_token(buffer, token);  // A
-    next_token(buffer, token);  // lone CR
-    EXPECT_EQ(buffer.line, 0u);
-    EXPECT_EQ(buffer.column, 2u);
-    next_token(buffer, token);  // B
-    next_token(buffer, token);  // LF
-    EXPECT_EQ(buffer.line, 1u);
-    EXPECT_EQ(buffer.column, 0u);
+    scan_token(buffer, token);  // A
+    EXPECT_EQ(scan_token(buffer, token), TOK_END_OF_LINE);  // lone CR
+    EXPECT_EQ(buffer.cursor.line, 0u);
+    EXPECT_EQ(buffer.cursor.column, 2u);
+    scan_token(buffer, token);  // B
+    scan_token(buffer, token);  // LF
+    EXPECT_EQ(buffer.cursor.line, 1u);
+    EXPECT_EQ(buffer.cursor.column, 0u);
 }
 
 TEST(Lexer, EveryKeywordAndBuiltinNameInAnyCase) {
@@ -205,47 +202,16 @@ TEST(Lexer, EveryKeywordAndBuiltinNameInAnyCase) {
         EXPECT_EQ(scan_all(name).tokens[0].type, TOK_IDENTIFIER) << name;
 }
 
-TEST(Lexer, MatchFunctionsLookOnlyAtTheText) {
-    Token token;
-    token.type = TOK_STRING;
-    strcpy(token.text, "SAY");
-    EXPECT_TRUE(match_keyword(token));
-    EXPECT_EQ(token.type, TOK_SAY);
-    strcpy(token.text, "say");  // the lexer upper-cases first; the lookup is exact
-    token.type = TOK_IDENTIFIER;
-    EXPECT_FALSE(match_keyword(token));
-    EXPECT_EQ(token.type, TOK_IDENTIFIER);
-    strcpy(token.text, "SQRT");
-    EXPECT_FALSE(match_keyword(token));
-    EXPECT_TRUE(match_builtin_name(token));
-    EXPECT_EQ(token.type, TOK_BUILTIN);
-    strcpy(token.text, "DO");
-    token.type = TOK_IDENTIFIER;
-    EXPECT_FALSE(match_builtin_name(token));
-    EXPECT_EQ(token.type, TOK_IDENTIFIER);
-}
-
-TEST(Lexer, FixedTextsOfOperatorsAndLineKinds) {
-    Scanned s = scan_all("+ - * / % ** & | && \\ = /= < <= > >= || ( ) , : ;\n");
-    const char* texts[] = {"+", "-", "*", "/", "%", "**", "&", "|", "&&", "\\", "=", "/=", "<", "<=", ">", ">=",
-                           "||", "(", ")", ",", ":", ";", "ENDL", "EOF"};
-    ASSERT_EQ(s.tokens.size(), sizeof texts / sizeof texts[0]);
-    for (size_t i = 0; i < s.tokens.size(); i++) EXPECT_STREQ(s.tokens[i].text, texts[i]) << i;
-    for (const char* strict : {"==", "/==", "<<", "<<=", ">>", ">>="})
-        EXPECT_STREQ(scan_all(strict).tokens[0].text, "") << strict;
-}
-
-TEST(Lexer, MakeTokenFillsWhatTheKindCarries) {
-    Token token;
-    make_token(token, TOK_NUMBER, "2.5E1");
-    EXPECT_EQ(token.number, 25.0);
-    make_token(token, TOK_STRING, "Mixed Case");
-    EXPECT_STREQ(token.text, "Mixed Case");
-    make_token(token, TOK_MINUS, "ignored");
-    EXPECT_STREQ(token.text, "-");
-    make_token(token, TOK_STRICT_EQUAL, "==");
-    EXPECT_STREQ(token.text, "");
-    EXPECT_EQ(token.type, TOK_STRICT_EQUAL);
+TEST(Lexer, EveryOperatorAndLineKind) {
+    Scanned s = scan_all("+ - * / % ** & | && \\ = /= < <= > >= || ( ) , : ;\n== /== << <<= >> >>=");
+    EXPECT_EQ(kinds(s),
+              (std::vector<int>{TOK_PLUS, TOK_MINUS, TOK_MULTIPLY, TOK_DIVIDE, TOK_INT_DIVIDE, TOK_POWER, TOK_AND,
+                                TOK_OR, TOK_XOR, TOK_NOT, TOK_EQUAL, TOK_NOT_EQUAL, TOK_LESS, TOK_LESS_EQUAL,
+                                TOK_GREATER, TOK_GREATER_EQUAL, TOK_CONCAT, TOK_LPAREN, TOK_RPAREN, TOK_COMMA,
+                                TOK_COLON, TOK_SEMICOLON, TOK_END_OF_LINE, TOK_STRICT_EQUAL, TOK_STRICT_NOT_EQUAL,
+                                TOK_STRICT_LESS, TOK_STRICT_LESS_EQUAL, TOK_STRICT_GREATER, TOK_STRICT_GREATER_EQUAL,
+                                TOK_END_OF_TEXT}));
+    EXPECT_EQ(s.error, "");
 }
 
 TEST(Lexer, NumberForms) {
@@ -309,4 +275,96 @@ TEST(Lexer, BlanksAndTabsBeforeTheEndGiveTheEnd) {
     EXPECT_EQ(kinds(s), (std::vector<int>{TOK_SAY, TOK_NUMBER, TOK_END_OF_TEXT}));
     EXPECT_EQ(s.error, "");
     EXPECT_EQ(kinds(scan_all(" \t")), (std::vector<int>{TOK_END_OF_TEXT}));
+}
+
+namespace {
+
+// Scans with `scan` until an error or the end of the text.
+template <typename Scan>
+Token scan_to_stop(SourceBuffer& buffer, Scan scan) {
+    Token token;
+    for (int i = 0; i < 100; i++) {
+        TokenType type = scan(buffer, token);
+        if (type == TOK_ERROR || type == TOK_END_OF_TEXT) break;
+    }
+    return token;
+}
+
+}  // namespace
+
+// The lexer itself never stops a run: an error comes back as a TOK_ERROR
+// token carrying the message, with the cursor on the offending character.
+TEST(Lexer, ErrorsComeBackAsATokenWithTheCursorOnTheCharacter) {
+    struct Case {
+        std::string text;
+        const char* error;
+        Cursor at;
+    } cases[] = {
+        {"a ! b", "Unknown character", {2, 0, 2}},
+        {"x\n  1E ", "Invalid exponent", {6, 1, 4}},
+        {"say 'ab\ncd", "Unterminated string", {10, 1, 2}},
+        {"y\n" + std::string(250, 'n'), "Identifier too long", {251, 1, 249}},
+        {"z = 1234567890123456", "Number too long", {19, 0, 19}},
+        {"\t/* x", "Unknown character", {1, 0, 1}},
+    };
+    static SourceBuffer buffer;
+    for (const Case& c : cases) {
+        load_text(buffer, c.text);
+        Token token = scan_to_stop(buffer, scan_token);
+        ASSERT_EQ(token.type, TOK_ERROR) << c.text;
+        EXPECT_STREQ(token.error, c.error) << c.text;
+        EXPECT_EQ(buffer.cursor.position, c.at.position) << c.text;
+        EXPECT_EQ(buffer.cursor.line, c.at.line) << c.text;
+        EXPECT_EQ(buffer.cursor.column, c.at.column) << c.text;
+    }
+}
+
+// Skimming (for code that is not run) passes the same tokens to the same
+// places and stops at the same errors; of the names only DO, SELECT and END
+// keep their kind, the rest are plain names.
+TEST(Lexer, SkimAgreesWithTheFullScan) {
+    // Keywords are the kinds below TOK_NUMBER; with built-in names and plain
+    // names they are what a name can scan as.
+    auto skimmed_kind = [](TokenType full) {
+        bool name = (full > TOK_UNSET && full < TOK_NUMBER) || full == TOK_BUILTIN || full == TOK_IDENTIFIER;
+        if (!name || full == TOK_DO || full == TOK_END || full == TOK_SELECT) return full;
+        return TOK_IDENTIFIER;
+    };
+    const std::string texts[] = {
+        "do i = 1 to 3; say i; end",
+        "Select\n  when x then nop\n  otherwise say sqrt(4)\nEND.",
+        "if a.b then say 'it''s' 1.5e3 // 2 \\= \"q\nq\"",
+        "do_it doing ends selected Exit Procedure expose pull",
+        "x = 'open\n",
+        "y = 1E+",
+        "say 12345678901234567",
+        "say ! 1",
+        std::string(250, 'd'),
+        "n = 3 /* c",
+    };
+    static SourceBuffer full, skim;
+    for (const std::string& text : texts) {
+        load_text(full, text);
+        load_text(skim, text);
+        for (int i = 0;; i++) {
+            ASSERT_LT(i, 100) << text;
+            Token a, b;
+            TokenType full_type = scan_token(full, a);
+            TokenType skim_type = skim_token(skim, b);
+            ASSERT_EQ(skim_type, skimmed_kind(full_type)) << text << " token " << i;
+            EXPECT_EQ(skim.cursor.position, full.cursor.position) << text << " token " << i;
+            EXPECT_EQ(skim.cursor.line, full.cursor.line) << text << " token " << i;
+            EXPECT_EQ(skim.cursor.column, full.cursor.column) << text << " token " << i;
+            if (full_type == TOK_ERROR) {
+                EXPECT_STREQ(b.error, a.error) << text;
+                break;
+            }
+            if (full_type == TOK_END_OF_TEXT) break;
+            if (full_type == TOK_NUMBER) {
+                EXPECT_EQ(b.number, a.number) << text;
+            } else if (full_type == TOK_STRING || skim_type == TOK_IDENTIFIER) {
+                EXPECT_STREQ(b.text, a.text) << text;
+            }
+        }
+    }
 }

@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "proc/procedures.h"
 #include "script_file_helpers.h"
+#include "text/loader.h"
+#include "text/procedure_index.h"
+#include "text_interpreter.h"
 
 using namespace quern;
 
@@ -26,7 +28,9 @@ Loaded load(const std::string& script_text, const char* name) {
     static SourceBuffer buffer;
     buffer_init(buffer);
     bool ok = load_procedure(script.reader, table, (int32_t)(entry - table.entries), buffer, &error);
-    return {ok, ok ? "" : error, buffer.text};
+    EXPECT_EQ(strlen(buffer.text), buffer.length);
+    EXPECT_EQ(buffer.cursor.position, 0u);
+    return {ok, ok ? "" : error, std::string(buffer.text, buffer.length)};
 }
 
 }  // namespace
@@ -93,7 +97,15 @@ TEST(Loader, SizeLimitCountsTheTextNotTheComments) {
     EXPECT_EQ(with_comment.text.size(), 4095u);
 }
 
-TEST(Loader, FailureLeavesTheBufferAsItWas) {
+void expect_empty(const SourceBuffer& buffer) {
+    EXPECT_EQ(buffer.length, 0u);
+    EXPECT_STREQ(buffer.text, "");
+    EXPECT_EQ(buffer.cursor.position, 0u);
+    EXPECT_EQ(buffer.cursor.line, 0u);
+    EXPECT_EQ(buffer.cursor.column, 0u);
+}
+
+TEST(Loader, FailureLeavesTheBufferEmpty) {
     std::string script = "say 1\nbig:\n";
     for (int i = 0; i < 20; i++) script += std::string(250, 'b') + "\n";
     ScriptFile file(script);
@@ -101,16 +113,16 @@ TEST(Loader, FailureLeavesTheBufferAsItWas) {
     const char* error = nullptr;
     ASSERT_TRUE(scan_procedures(file.reader, table, &error));
     static SourceBuffer buffer;
-    buffer_load(buffer, "kept text");
-    buffer_advance(buffer, 3);
+    load_text(buffer, "old text");
+    buffer.cursor = {3, 0, 3};
     EXPECT_FALSE(load_procedure(file.reader, table, 1, buffer, &error));
     EXPECT_STREQ(error, "PROCEDURE TOO LARGE");
-    EXPECT_STREQ(buffer.text, "kept text");
-    EXPECT_EQ(buffer.position, 3u);
+    expect_empty(buffer);
     // The same reader still loads MAIN afterwards.
     EXPECT_TRUE(load_procedure(file.reader, table, 0, buffer, &error));
     EXPECT_STREQ(buffer.text, "say 1\n");
-    EXPECT_EQ(buffer.position, 0u);
+    EXPECT_EQ(buffer.length, 6u);
+    EXPECT_EQ(buffer.cursor.position, 0u);
 }
 
 TEST(Loader, EachLoadStartsOutsideComments) {
@@ -122,9 +134,14 @@ TEST(Loader, EachLoadStartsOutsideComments) {
     EXPECT_EQ(load(script, "FOO").text, " say 2\nsay 3\n");
 }
 
-TEST(Loader, LineCommentOnALongLineKeepsOnlyItsLineEnd) {
-    std::string first_piece = "say 1 ~~" + std::string(247, 'x');
-    EXPECT_EQ(load(first_piece + "say 2 /* x\nsay 3\n", "MAIN").text, "say 1 \nsay 3\n");
+// A line longer than one read is filtered as one line: a "~~" comment runs
+// over its later reads, and a block comment opened after the "~~" still
+// opens first, as on a short line.
+TEST(Loader, LineCommentOnALongLineRunsToItsEnd) {
+    std::string first_read = "say 1 ~~" + std::string(247, 'x');
+    ASSERT_EQ(first_read.size(), 255u);
+    EXPECT_EQ(load(first_read + "say 2 ~~ x\nsay 3\n", "MAIN").text, "say 1 \nsay 3\n");
+    EXPECT_EQ(load(first_read + "say 2 /* x\nsay 3\nsay */ 4\n", "MAIN").text, "say 1 \n 4\n");
 }
 
 TEST(Loader, NulByteEndsTheLineTextButNotTheLine) {
@@ -147,11 +164,28 @@ TEST(Loader, SeekFailure) {
     static ProcedureTable table;
     table.count = 1;
     table.entries[0] = {"MAIN", 0, 1, 0};
-    SourceReader reader{SeekRefusingReader::read_line, SeekRefusingReader::tell, SeekRefusingReader::seek, nullptr};
+    Reader reader{SeekRefusingReader::read_line, SeekRefusingReader::tell, SeekRefusingReader::seek, nullptr};
     static SourceBuffer buffer;
-    buffer_load(buffer, "old");
+    load_text(buffer, "old");
     const char* error = nullptr;
     EXPECT_FALSE(load_procedure(reader, table, 0, buffer, &error));
     EXPECT_STREQ(error, "SOURCE SEEK ERROR");
-    EXPECT_STREQ(buffer.text, "old");
+    expect_empty(buffer);
+}
+
+// A line that leaves a block comment open keeps its code before the opener,
+// in MAIN and in a procedure, a label's line included; a line with nothing
+// but blanks before the opener is dropped as before.
+TEST(Loader, ALineThatLeavesACommentOpenKeepsItsCode) {
+    std::string script =
+        "x = 5 /* the count\n"
+        "of items */\n"
+        "say x\n"
+        "   /* only a comment\n"
+        "   still */\n"
+        "count: procedure /* takes\n"
+        "no arguments */ y = 2 /* and\n"
+        "returns */ return y\n";
+    EXPECT_EQ(load(script, "MAIN").text, "x = 5 \n\nsay x\n\n");
+    EXPECT_EQ(load(script, "COUNT").text, " procedure \n y = 2 \n return y\n");
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "quern.h"
 #include "script_file_helpers.h"
-#include "source/memory_reader.h"
 
 using namespace quern;
 
@@ -19,7 +19,7 @@ struct Read {
     bool operator==(const Read&) const = default;
 };
 
-std::vector<Read> read_all(const SourceReader& reader, int32_t from) {
+std::vector<Read> read_all(const Reader& reader, int32_t from) {
     std::vector<Read> reads;
     EXPECT_TRUE(reader.seek(reader.context, from));
     for (;;) {
@@ -45,9 +45,8 @@ TEST(MemoryReader, DeliversWhatTheFileReaderDelivers) {
     };
     for (const std::string& bytes : scripts) {
         ScriptFile file(bytes);
-        MemorySource source;
-        SourceReader memory;
-        memory_reader_init(memory, source, bytes.data(), (int32_t)bytes.size());
+        MemoryScript source;
+        Reader memory = memory_reader(source, bytes.data(), (int32_t)bytes.size());
         for (int32_t from : {0, 1, 3, (int32_t)bytes.size(), (int32_t)bytes.size() + 5}) {
             EXPECT_EQ(read_all(memory, from), read_all(file.reader, from)) << "from " << from << " in " << bytes.size()
                                                                           << " bytes";
@@ -56,9 +55,16 @@ TEST(MemoryReader, DeliversWhatTheFileReaderDelivers) {
 }
 
 TEST(MemoryReader, RefusesANegativeSeek) {
-    MemorySource source;
-    SourceReader reader;
-    memory_reader_init(reader, source, "x\n", 2);
+    MemoryScript source;
+    Reader reader = memory_reader(source, "x\n", 2);
     EXPECT_FALSE(reader.seek(reader.context, -1));
+    EXPECT_EQ(reader.tell(reader.context), 0);
+}
+
+TEST(MemoryReader, ANegativeSizeIsAnEmptyScript) {
+    MemoryScript source;
+    Reader reader = memory_reader(source, "x\n", -5);
+    char line[SOURCE_LINE_SIZE];
+    EXPECT_EQ(reader.read_line(reader.context, line, SOURCE_LINE_SIZE), -1);
     EXPECT_EQ(reader.tell(reader.context), 0);
 }

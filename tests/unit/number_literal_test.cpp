@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "recovery_helpers.h"
-#include "source/lexer.h"
+#include "lex/lexer.h"
+#include "text_interpreter.h"
 
 using namespace quern;
 
@@ -17,11 +17,9 @@ namespace {
 // Scans `text` as one token and returns its value (NaN when it is no number).
 double scan_literal(const std::string& text) {
     static SourceBuffer buffer;
-    buffer_load(buffer, text.c_str());
+    load_text(buffer, text);
     Token token;
-    token.type = TOK_NONE;
-    StopResult stop = run_guarded([&] { next_token(buffer, token); });
-    if (stop.code != 0 || token.type != TOK_NUMBER || buffer.position != text.size()) return NAN;
+    if (scan_token(buffer, token) != TOK_NUMBER || buffer.cursor.position != text.size()) return NAN;
     return token.number;
 }
 

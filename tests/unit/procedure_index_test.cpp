@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "proc/procedures.h"
 #include "script_file_helpers.h"
+#include "text/procedure_index.h"
 
 using namespace quern;
 
@@ -78,15 +78,21 @@ TEST(ProcedureIndex, LabelsInsideCommentsAreNotSeen) {
         "hidden: say 2\n"
         "*/\n"
         "open: say 3 /* never closed here\n"
+        "inside: nop\n"
         "*/ after:\n"
         "say '\n"
         "x: quote does not carry over'\n");
     ASSERT_TRUE(s.ok);
-    ASSERT_EQ(s.table.count, 3);
-    // "*/ after:" pre-processes to " after:" and is a label.
-    EXPECT_STREQ(s.table.entries[1].name, "AFTER");
+    ASSERT_EQ(s.table.count, 4);
+    // A line that leaves a comment open keeps its code, label and all.
+    EXPECT_STREQ(s.table.entries[1].name, "OPEN");
+    EXPECT_EQ(s.table.entries[1].line, 3);  // the lines inside the first comment are not counted
+    EXPECT_EQ(s.table.entries[1].line_offset, 32);
+    // "*/ after:" is filtered to " after:" and is a label.
+    EXPECT_STREQ(s.table.entries[2].name, "AFTER");
+    EXPECT_EQ(s.table.entries[2].line, 4);
     // An unclosed quote does not carry over to the next line.
-    EXPECT_STREQ(s.table.entries[2].name, "X");
+    EXPECT_STREQ(s.table.entries[3].name, "X");
 }
 
 TEST(ProcedureIndex, AnOpenerLeftByCommentRemovalHidesTheNextLabel) {
@@ -197,7 +203,7 @@ namespace {
 // A reader whose seek or reads fail as told.
 struct FailingReader {
     bool seek_fails;
-    static int32_t read_line(void*, char*, int32_t) { return SOURCE_TOO_LARGE; }
+    static int32_t read_line(void*, char*, int32_t) { return READ_TOO_LARGE; }
     static int32_t tell(void*) { return 0; }
     static bool seek(void* context, int32_t) { return !static_cast<FailingReader*>(context)->seek_fails; }
 };
@@ -208,7 +214,7 @@ TEST(ProcedureIndex, SeekFailureAndOversizedScript) {
     ProcedureTable table;
     const char* error = nullptr;
     FailingReader seek_fails{true};
-    SourceReader reader{FailingReader::read_line, FailingReader::tell, FailingReader::seek, &seek_fails};
+    Reader reader{FailingReader::read_line, FailingReader::tell, FailingReader::seek, &seek_fails};
     EXPECT_FALSE(scan_procedures(reader, table, &error));
     EXPECT_STREQ(error, "SOURCE SEEK ERROR");
     FailingReader too_large{false};
@@ -224,4 +230,35 @@ TEST(ProcedureIndex, NulBytesEndTheLineTextButNotTheOffsets) {
     EXPECT_STREQ(s.table.entries[1].name, "BAZ");
     EXPECT_EQ(s.table.entries[1].line_offset, 26);
     EXPECT_EQ(s.table.entries[1].text_offset, 30);
+}
+
+// A physical line longer than one read is one line of the count, and a "/*"
+// split by the read border opens a comment like any other.
+TEST(ProcedureIndex, LongLinesAreOneLine) {
+    std::string long_line = "x = 1" + std::string(600, ' ') + "+ 2\n";
+    Scan s = scan("say 1\n" + long_line + long_line + "foo:\n");
+    ASSERT_TRUE(s.ok) << s.error;
+    ASSERT_EQ(s.table.count, 2);
+    EXPECT_EQ(s.table.entries[1].line, 4);
+    EXPECT_EQ(s.table.entries[1].line_offset, (int32_t)(6 + 2 * long_line.size()));
+
+    // The opener's "/" ends the first read, its "*" begins the second.
+    std::string split_opener = "x = 1" + std::string(249, ' ') + "/* open\n";
+    ASSERT_EQ(split_opener[254], '/');
+    Scan hidden = scan(split_opener + "foo: nop\n*/\nbar: nop\n");
+    ASSERT_TRUE(hidden.ok) << hidden.error;
+    ASSERT_EQ(hidden.table.count, 2);
+    EXPECT_STREQ(hidden.table.entries[1].name, "BAR");
+    EXPECT_EQ(hidden.table.entries[1].line, 3);  // the line inside the comment is not counted
+}
+
+// The scan's own comment flag works over the filtered text, whatever the
+// reads: an opener that comment removal joins on a long line hides the next
+// line's label too.
+TEST(ProcedureIndex, AnOpenerJoinedOnALongLineHidesTheNextLabel) {
+    std::string joined = "say 1 /" + std::string("/*") + std::string(400, 'c') + "*/* 2\n";
+    Scan s = scan(joined + "foo: nop\n*/\nbar: nop\n");
+    ASSERT_TRUE(s.ok) << s.error;
+    ASSERT_EQ(s.table.count, 2);
+    EXPECT_STREQ(s.table.entries[1].name, "BAR");
 }

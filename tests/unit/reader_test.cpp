@@ -31,14 +31,14 @@ std::vector<Piece> read_all(ScriptFile& script) {
 
 }  // namespace
 
-TEST(SourceReader, EmptyFileEndsAtOnceAndLeavesTheOffset) {
+TEST(FileReader, EmptyFileEndsAtOnceAndLeavesTheOffset) {
     ScriptFile script("");
     std::string text;
     EXPECT_EQ(script.read(text), -1);
     EXPECT_EQ(script.tell(), 0);
 }
 
-TEST(SourceReader, CrLfBecomesLfButTheOffsetCountsBothBytes) {
+TEST(FileReader, CrLfBecomesLfButTheOffsetCountsBothBytes) {
     ScriptFile script("a\r\nb\rc\n\r\nlast");
     std::vector<Piece> pieces = read_all(script);
     ASSERT_EQ(pieces.size(), 4u);
@@ -52,7 +52,7 @@ TEST(SourceReader, CrLfBecomesLfButTheOffsetCountsBothBytes) {
     EXPECT_EQ(script.tell(), 13);
 }
 
-TEST(SourceReader, CrLfSplitAcrossPiecesIsNotJoined) {
+TEST(FileReader, CrLfSplitAcrossPiecesIsNotJoined) {
     // 254 characters and CR fill one read; the LF comes alone.
     std::string body(254, 'x');
     ScriptFile script(body + "\r\nnext\n");
@@ -65,7 +65,7 @@ TEST(SourceReader, CrLfSplitAcrossPiecesIsNotJoined) {
     EXPECT_EQ(pieces[2].text, "next\n");
 }
 
-TEST(SourceReader, LongLinesArriveInPiecesWithTheirOwnOffsets) {
+TEST(FileReader, LongLinesArriveInPiecesWithTheirOwnOffsets) {
     std::string line;
     for (int i = 0; i < 600; i++) line += (char)('a' + i % 26);
     ScriptFile script(line + "\nz\n");
@@ -81,7 +81,7 @@ TEST(SourceReader, LongLinesArriveInPiecesWithTheirOwnOffsets) {
     EXPECT_EQ(pieces[3].text, "z\n");
 }
 
-TEST(SourceReader, SeekThenTellAndReadFromThere) {
+TEST(FileReader, SeekThenTellAndReadFromThere) {
     ScriptFile script("one\ntwo\nthree\n");
     std::string text;
     ASSERT_TRUE(script.seek(8));
@@ -96,7 +96,7 @@ TEST(SourceReader, SeekThenTellAndReadFromThere) {
     EXPECT_EQ(script.tell(), 4);
 }
 
-TEST(SourceReader, NulByteEndsTheTextButNotTheOffset) {
+TEST(FileReader, NulByteEndsTheTextButNotTheOffset) {
     ScriptFile script(std::string("ab\0cd\nxy\n", 9));
     char line[SOURCE_LINE_SIZE];
     int32_t length = script.reader.read_line(script.reader.context, line, SOURCE_LINE_SIZE);
@@ -113,13 +113,13 @@ TEST(SourceReader, NulByteEndsTheTextButNotTheOffset) {
     EXPECT_EQ(text, "xy\n");
 }
 
-TEST(SourceReader, OffsetsBeyondThirtyTwoBitsAreRefused) {
+TEST(FileReader, OffsetsBeyondThirtyTwoBitsAreRefused) {
     ScriptFile script("abcd\nef\n");
     // As if the script had already run up to the end of the 32-bit range.
     script.source.offset = INT32_MAX - 5;
     std::string text;
     EXPECT_EQ(script.read(text), 5);  // ends exactly at INT32_MAX
     EXPECT_EQ(script.tell(), INT32_MAX);
-    EXPECT_EQ(script.read(text), SOURCE_TOO_LARGE);
+    EXPECT_EQ(script.read(text), READ_TOO_LARGE);
     EXPECT_EQ(script.tell(), INT32_MAX);
 }

@@ -3,11 +3,10 @@
 // built-in table's rows, and near misses stay ordinary names.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
-#include "builtins/builtins.h"
-#include "source/keywords.h"
+#include "lex/reserved_names.h"
+#include "library/builtins.h"
 
 using namespace quern;
 
@@ -48,13 +47,8 @@ TokenType classify(const std::string& name) { return classify_name(name.c_str(),
 TEST(ReservedNames, EveryKeywordHasItsKind) {
     for (const Named& keyword : keywords) {
         EXPECT_EQ(classify(keyword.text), keyword.type) << keyword.text;
-        EXPECT_EQ(keyword_type(keyword.text, strlen(keyword.text)), keyword.type) << keyword.text;
-        Token token;
-        strcpy(token.text, keyword.text);
-        token.type = TOK_IDENTIFIER;
-        EXPECT_TRUE(match_keyword(token));
-        EXPECT_EQ(token.type, keyword.type);
-        EXPECT_FALSE(match_builtin_name(token)) << keyword.text;
+        EXPECT_TRUE(is_reserved_name(keyword.text)) << keyword.text;
+        EXPECT_EQ(find_builtin(keyword.text), nullptr) << keyword.text;
     }
 }
 
@@ -63,14 +57,7 @@ TEST(ReservedNames, BuiltinNamesAreExactlyTheTableRows) {
     for (const char* name : builtin_names) {
         ASSERT_NE(find_builtin(name), nullptr) << name;
         EXPECT_EQ(classify(name), TOK_BUILTIN) << name;
-        EXPECT_EQ(keyword_type(name, strlen(name)), TOK_NONE) << name;
-        Token token;
-        strcpy(token.text, name);
-        token.type = TOK_IDENTIFIER;
-        EXPECT_FALSE(match_keyword(token));
-        EXPECT_EQ(token.type, TOK_IDENTIFIER);
-        EXPECT_TRUE(match_builtin_name(token));
-        EXPECT_EQ(token.type, TOK_BUILTIN);
+        EXPECT_TRUE(is_reserved_name(name)) << name;
     }
 }
 
@@ -88,6 +75,7 @@ TEST(ReservedNames, NeighboursOfReservedNamesAreOrdinary) {
     auto check = [&](const std::string& name) {
         if (reserved(name)) return;
         EXPECT_EQ(classify(name), TOK_IDENTIFIER) << name;
+        EXPECT_FALSE(is_reserved_name(name.c_str())) << name;
         EXPECT_EQ(find_builtin(name.c_str()), nullptr) << name;
     };
     auto neighbours_of = [&](const std::string& name) {
@@ -103,4 +91,19 @@ TEST(ReservedNames, NeighboursOfReservedNamesAreOrdinary) {
     for (const Named& keyword : keywords) neighbours_of(keyword.text);
     for (const char* builtin : builtin_names) neighbours_of(builtin);
     for (const char* name : {"", "D", "X", "ENGINEERINGS", "A23456789012"}) check(name);
+}
+
+// The lookup takes the name as the lexer leaves it, upper case, and compares
+// it exactly: the same word in another case is an ordinary name.
+TEST(ReservedNames, LookupIsExact) {
+    for (const Named& keyword : keywords) {
+        std::string lower = keyword.text;
+        for (char& c : lower) c = (char)(c - 'A' + 'a');
+        EXPECT_EQ(classify(lower), TOK_IDENTIFIER) << lower;
+        EXPECT_FALSE(is_reserved_name(lower.c_str())) << lower;
+    }
+    for (const char* name : {"sqrt", "Log10", "pI"}) {
+        EXPECT_EQ(classify(name), TOK_IDENTIFIER) << name;
+        EXPECT_FALSE(is_reserved_name(name)) << name;
+    }
 }

@@ -1,82 +1,73 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "host/banner.h"
-#include "host/recovery.h"
+#include "interp/recovery.h"
 #include "quern.h"
 #include "recovery_helpers.h"
+#include "text_interpreter.h"
 
 using namespace quern;
 
 namespace {
 
-// Collects everything the interpreter writes.
+// Collects everything a run writes, and how much of it was flushed.
 struct CapturedConsole {
     std::string output;
+    size_t flushed = 0;  // the output's length at the last flush
     Console console{write, flush, read_char, this};
-
-    CapturedConsole() { console_set(&console); }
-    ~CapturedConsole() { console_set(nullptr); }
 
     static void write(void* context, const char* text, size_t length) {
         static_cast<CapturedConsole*>(context)->output.append(text, length);
     }
-    static void flush(void*) {}
+    static void flush(void* context) {
+        auto& self = *static_cast<CapturedConsole*>(context);
+        self.flushed = self.output.size();
+    }
     static int read_char(void*) { return -1; }
 };
 
-// A script served from memory through the reader interface.
-struct MemoryScript {
-    std::string bytes;
-    int32_t offset = 0;
-    bool refuse_as_too_large = false;
-    SourceReader reader{read_line, tell, seek, this};
-
-    static int32_t read_line(void* context, char* buffer, int32_t size) {
-        MemoryScript& script = *static_cast<MemoryScript*>(context);
-        if (script.refuse_as_too_large) return SOURCE_TOO_LARGE;
-        int32_t length = 0;
-        while (length < size - 1 && (size_t)(script.offset + length) < script.bytes.size()) {
-            char c = script.bytes[(size_t)(script.offset + length)];
-            buffer[length++] = c;
-            if (c == '\n') break;
-        }
-        buffer[length] = '\0';
-        if (length == 0) return -1;
-        script.offset += length;
-        return length;
+// A reader whose every read finds the offset past 2^31 - 1.
+struct OversizedScript {
+    static int32_t read_line(void*, char* buffer, int32_t) {
+        buffer[0] = '\0';
+        return READ_TOO_LARGE;
     }
-    static int32_t tell(void* context) { return static_cast<MemoryScript*>(context)->offset; }
-    static bool seek(void* context, int32_t offset) {
-        static_cast<MemoryScript*>(context)->offset = offset;
-        return true;
-    }
+    static int32_t tell(void*) { return 0; }
+    static bool seek(void*, int32_t) { return true; }
 };
 
 struct RunOutcome {
     int32_t result;
-    std::string creation_error;  // empty when the run started
     std::string output;
 };
 
-RunOutcome run_text(const std::string& text, bool too_large = false) {
+RunOutcome finish(int32_t result, const CapturedConsole& console) {
+    EXPECT_EQ(console.flushed, console.output.size()) << "the console is flushed before the run returns";
+    return {result, console.output};
+}
+
+RunOutcome run_text(const std::string& text, uint64_t step_budget = 0) {
     CapturedConsole console;
     MemoryScript script;
-    script.bytes = text;
-    script.refuse_as_too_large = too_large;
-    const char* creation_error = nullptr;
-    int32_t result = run_script_from_reader(script.reader, &creation_error);
-    return {result, creation_error ? creation_error : "", console.output};
+    Config config = {};
+    config.reader = memory_reader(script, text.data(), (int32_t)text.size());
+    config.console = console.console;
+    config.step_budget = step_budget;
+    return finish(run(config), console);
 }
 
 RunOutcome run_path(const char* path) {
     CapturedConsole console;
-    const char* creation_error = nullptr;
-    int32_t result = run_script(path, &creation_error);
-    return {result, creation_error ? creation_error : "", console.output};
+    Config config = {};
+    config.console = console.console;
+    return finish(run_file(path, config), console);
 }
 
 }  // namespace
@@ -100,7 +91,7 @@ TEST(BuildStamp, ReadsTheBuildDate) {
 
 TEST(Banner, LinesInOrderWithTheYearRange) {
     CapturedConsole console;
-    print_banner(2031);
+    print_banner(console.console, 2031);
     std::string out = console.output;
     ASSERT_EQ(out.substr(0, 27), "\nQuern Version 1.0, build: ");
     size_t after_stamp = 27 + 6;
@@ -119,31 +110,70 @@ TEST(Banner, LinesInOrderWithTheYearRange) {
 
 TEST(Banner, Usage) {
     CapturedConsole console;
-    print_usage();
+    print_usage(console.console);
     EXPECT_EQ(console.output, "Usage:   quern.exe <filepath>\nExample: quern.exe d:\\program.rex\n\n");
 }
 
 TEST(Recovery, MessagesAreCutTo159Characters) {
+    TextInterpreter host;
+    Interpreter& interp = *host.interp;
     std::string long_message(300, 'm');
-    StopResult stop = run_guarded([&] { stop_with_error(long_message.c_str()); });
+    StopResult stop = run_guarded(interp, [&] { stop_with_error(interp, long_message.c_str()); });
     EXPECT_EQ(stop.code, JUMP_ERROR);
     EXPECT_EQ(stop.message, std::string(159, 'm'));
-    StopResult exit = run_guarded([] { stop_with_status(-7); });
+    StopResult exit = run_guarded(interp, [&] { stop_with_status(interp, -7); });
     EXPECT_EQ(exit.code, JUMP_EXIT);
-    EXPECT_EQ(recovery.exit_status, -7);
-    EXPECT_FALSE(recovery.armed);
+    EXPECT_EQ(interp.exit_status, -7);
+    EXPECT_EQ(interp.recovery, nullptr);  // no point is left armed
+}
+
+// A stop ends only the innermost run of a body; the point outside it is in
+// force again afterwards.
+TEST(Recovery, PointsNest) {
+    TextInterpreter host;
+    Interpreter& interp = *host.interp;
+    StopResult inner = {-1, ""};
+    jmp_buf* outer_point = nullptr;
+    bool after_inner = false;
+    StopResult outer = run_guarded(interp, [&] {
+        outer_point = interp.recovery;
+        inner = run_guarded(interp, [&] { stop_with_error(interp, "inner"); });
+        after_inner = interp.recovery == outer_point;
+        stop_with_status(interp, 3);
+    });
+    EXPECT_EQ(inner.code, JUMP_ERROR);
+    EXPECT_EQ(inner.message, "inner");
+    EXPECT_NE(outer_point, nullptr);
+    EXPECT_TRUE(after_inner);
+    EXPECT_EQ(outer.code, JUMP_EXIT);
+    EXPECT_EQ(interp.exit_status, 3);
+    EXPECT_EQ(interp.recovery, nullptr);
 }
 
 TEST(RunDriver, ScriptsThatCannotBeOpened) {
     for (const char* path : {(const char*)nullptr, "/nonexistent/script.rex", "/tmp"}) {
         RunOutcome run = run_path(path);
-        EXPECT_EQ(run.result, -1) << (path ? path : "null");
-        EXPECT_EQ(run.creation_error, "REXX ERROR: INTERP_MALLOC ERROR");
-        EXPECT_EQ(run.output, "");
+        EXPECT_EQ(run.result, RUN_NOT_STARTED) << (path ? path : "null");
+        EXPECT_EQ(run.output, "REXX ERROR: INTERP_MALLOC ERROR\n") << (path ? path : "null");
     }
 }
 
-TEST(RunDriver, CreationErrorsComeBackUnprinted) {
+TEST(RunDriver, RunFileRunsTheScriptInTheFile) {
+    char path[] = "/tmp/quern_run_file_XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const char script[] = "say 'from the file'\nexit 4\n";
+    ASSERT_EQ(write(fd, script, sizeof script - 1), (ssize_t)(sizeof script - 1));
+    close(fd);
+    RunOutcome run = run_path(path);
+    unlink(path);
+    EXPECT_EQ(run.result, 4);
+    EXPECT_EQ(run.output, "from the file\n");
+}
+
+// Errors found before the run starts are printed on the run's console, and
+// the run reports that it did not start.
+TEST(RunDriver, CreationErrorsArePrintedAndTheRunDoesNotStart) {
     struct Case {
         std::string script;
         const char* error;
@@ -156,19 +186,21 @@ TEST(RunDriver, CreationErrorsComeBackUnprinted) {
     };
     for (const Case& c : cases) {
         RunOutcome run = run_text(c.script);
-        EXPECT_EQ(run.result, -1);
-        EXPECT_EQ(run.creation_error, c.error);
-        EXPECT_EQ(run.output, "");
+        EXPECT_EQ(run.result, RUN_NOT_STARTED) << c.error;
+        EXPECT_EQ(run.output, std::string(c.error) + "\n");
     }
-    RunOutcome too_large = run_text("say 1\n", true);
-    EXPECT_EQ(too_large.result, -1);
-    EXPECT_EQ(too_large.creation_error, "REXX ERROR: SCRIPT TOO LARGE");
+    CapturedConsole console;
+    Config config = {};
+    config.reader = {OversizedScript::read_line, OversizedScript::tell, OversizedScript::seek, nullptr};
+    config.console = console.console;
+    RunOutcome too_large = finish(run(config), console);
+    EXPECT_EQ(too_large.result, RUN_NOT_STARTED);
+    EXPECT_EQ(too_large.output, "REXX ERROR: SCRIPT TOO LARGE\n");
 }
 
 TEST(RunDriver, EndingsAndTheirResults) {
     RunOutcome empty = run_text("");
     EXPECT_EQ(empty.result, 0);
-    EXPECT_EQ(empty.creation_error, "");
     EXPECT_EQ(empty.output, "");
 
     RunOutcome said = run_text("say 'a'\nsay 'b'");
@@ -177,14 +209,13 @@ TEST(RunDriver, EndingsAndTheirResults) {
 
     // A lexer error after the first token ends the run like any error.
     RunOutcome later = run_text("say 'a'\n!");
-    EXPECT_EQ(later.result, RUN_FAILED_STATUS);
+    EXPECT_EQ(later.result, RUN_FAILED);
     EXPECT_EQ(later.output, "a\nRX-LEXER ERROR: Unknown character (pos=8 len=9 char=33 (0x21))\n\n");
 
-    // Only the very first token is read at creation: after a line end the
-    // same error is a run-time one.
+    // Only the very first token is read before the run starts: after a line
+    // end the same error is a run-time one.
     RunOutcome second = run_text("\n  1234567890123456");
-    EXPECT_EQ(second.result, RUN_FAILED_STATUS);
-    EXPECT_EQ(second.creation_error, "");
+    EXPECT_EQ(second.result, RUN_FAILED);
     EXPECT_EQ(second.output, "RX-LEXER ERROR: Number too long (pos=18 len=19 char=54 (0x36))\n\n");
 
     RunOutcome exited = run_text("exit 3\nsay 'never'\n");
@@ -194,7 +225,30 @@ TEST(RunDriver, EndingsAndTheirResults) {
     RunOutcome returned = run_text("say 'a'\nreturn 5\nsay 'never'\n");
     EXPECT_EQ(returned.result, 0);
     EXPECT_EQ(returned.output, "a\n");
-    EXPECT_FALSE(recovery.armed);
+}
+
+// A console without functions writes nothing and reads no input; runs go on
+// as with any console.
+TEST(RunDriver, AConsoleWithoutFunctionsIsAllowed) {
+    const std::string text = "say 'unseen'\npull x\nsay y\n";
+    MemoryScript script;
+    Config config = {};
+    config.reader = memory_reader(script, text.data(), (int32_t)text.size());
+    EXPECT_EQ(run(config), RUN_FAILED);  // Y is unknown: the report goes nowhere
+    const std::string fine = "say 'unseen'\nexit 2\n";
+    config.reader = memory_reader(script, fine.data(), (int32_t)fine.size());
+    EXPECT_EQ(run(config), 2);
+}
+
+// Each run has its own record: NUMERIC settings, variables and the budget
+// of one run are gone when the next starts.
+TEST(RunDriver, RunsShareNoState) {
+    RunOutcome first = run_text("numeric digits 3\nnumeric form engineering\nx = 5\nsay 1/3 12345", 5);
+    EXPECT_EQ(first.result, 0);
+    EXPECT_EQ(first.output, "0.333 12.3E+3\n");
+    RunOutcome second = run_text("say 1/3 12345\nsay 1\nsay 2\nsay 3\nsay 4\nsay 5\nsay 6\nsay x");
+    EXPECT_EQ(second.result, RUN_FAILED);
+    EXPECT_EQ(second.output, "0.333333333 12345\n1\n2\n3\n4\n5\n6\nREXX ERROR:<8,6> UNKNOWN VARIABLE X\n");
 }
 
 // The budget counts every statement and every pass of a loop: a budget of n
@@ -208,15 +262,13 @@ TEST(RunDriver, StepBudgetLetsExactlyThatManyStepsRun) {
         const char* output;
     } cases[] = {
         {8, 0, "a\n1\n2\nb\n"},
-        {7, RUN_FAILED_STATUS, "a\n1\n2\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
-        {4, RUN_FAILED_STATUS, "a\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
-        {1, RUN_FAILED_STATUS, "a\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
+        {7, RUN_FAILED, "a\n1\n2\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
+        {4, RUN_FAILED, "a\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
+        {1, RUN_FAILED, "a\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
         {0, 0, "a\n1\n2\nb\n"},  // no budget
     };
     for (const Case& c : cases) {
-        set_step_budget(c.budget);
-        RunOutcome run = run_text(script);
-        set_step_budget(0);
+        RunOutcome run = run_text(script, c.budget);
         EXPECT_EQ(run.result, c.result) << c.budget;
         EXPECT_EQ(run.output, c.output) << c.budget;
     }

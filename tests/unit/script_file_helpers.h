@@ -6,19 +6,20 @@
 #include <cstdio>
 #include <string>
 
-#include "source/source_reader.h"
+#include "base/config.h"
+#include "text/file_reader.h"
 
 struct ScriptFile {
     FILE* file = nullptr;
-    quern::SourceFile source{};
-    quern::SourceReader reader{};
+    quern::FileScript source{};
+    quern::Reader reader{};
 
     explicit ScriptFile(const std::string& bytes) {
         file = tmpfile();
         if (!file) return;
         fwrite(bytes.data(), 1, bytes.size(), file);
         rewind(file);
-        quern::source_reader_init(reader, source, file);
+        reader = quern::file_reader(source, file);
     }
     ~ScriptFile() {
         if (file) fclose(file);

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "exec/runtime_error.h"
-#include "exec/statements.h"
+#include "interp/recovery.h"
+#include "interp/tokens.h"
 #include "recovery_helpers.h"
 #include "text_interpreter.h"
 
@@ -12,15 +12,7 @@ using namespace quern;
 
 namespace {
 
-struct Cursor {
-    uint64_t position;
-    uint32_t line, column;
-};
-
-Cursor cursor_of(Interpreter& interp) {
-    const SourceBuffer& source = *interp.current_frame->source;
-    return {source.position, source.line, source.column};
-}
+Cursor cursor_of(Interpreter& interp) { return interp.current_frame->source.cursor; }
 
 void expect_same(const Cursor& a, const Cursor& b) {
     EXPECT_EQ(a.position, b.position);
@@ -57,9 +49,6 @@ TEST(TokenHelpers, PeekLeavesTokenAndCursorAsTheyWere) {
     TextInterpreter host;
     Interpreter& interp = host.load("total = (1)");
     Cursor before = cursor_of(interp);
-    Token peeked;
-    peek_token(interp, peeked);
-    EXPECT_EQ(peeked.type, TOK_EQUAL);
     EXPECT_EQ(peek_token_type(interp), TOK_EQUAL);
     EXPECT_EQ(current_token(interp).type, TOK_IDENTIFIER);
     EXPECT_STREQ(current_token(interp).text, "TOTAL");
@@ -82,14 +71,14 @@ TEST(TokenHelpers, SkipBlockFindsTheClosingEnd) {
         "SAY 3\n"
         "END\n"
         "SAY 4\n");
-    StopResult stop = run_guarded([&] { EXPECT_TRUE(skip_block(interp, TOK_END)); });
+    StopResult stop = run_guarded(interp, [&] { skip_block(interp); });
     ASSERT_EQ(stop.code, 0) << stop.message;
     EXPECT_EQ(current_token(interp).type, TOK_END);
     EXPECT_EQ(cursor_of(interp).line, 9u);  // just behind the END of the tenth line
 
     // Standing on a DO, that block is passed whole first.
-    interp = host.load("DO\nEND\nEND\nSAY 5");
-    stop = run_guarded([&] { skip_block(interp, TOK_END); });
+    host.load("DO\nEND\nEND\nSAY 5");
+    stop = run_guarded(interp, [&] { skip_block(interp); });
     ASSERT_EQ(stop.code, 0) << stop.message;
     EXPECT_EQ(cursor_of(interp).line, 2u);
 }
@@ -97,13 +86,13 @@ TEST(TokenHelpers, SkipBlockFindsTheClosingEnd) {
 TEST(TokenHelpers, SkipBlockReportsTheEndOfTheText) {
     TextInterpreter host;
     Interpreter& interp = host.load("SAY 1\nDO\nEND\n");
-    StopResult stop = run_guarded([&] { skip_block(interp, TOK_END); });
+    StopResult stop = run_guarded(interp, [&] { skip_block(interp); });
     EXPECT_EQ(stop.code, JUMP_ERROR);
     EXPECT_EQ(stop.message, "REXX ERROR:<4,1> UNEXPECTED END OF FILE WHILE SKIPPING BLOCK");
 
     // Skipped text is still scanned.
-    interp = host.load("SAY 1\n# \nEND\n");
-    stop = run_guarded([&] { skip_block(interp, TOK_END); });
+    host.load("SAY 1\n# \nEND\n");
+    stop = run_guarded(interp, [&] { skip_block(interp); });
     EXPECT_EQ(stop.code, JUMP_ERROR);
     EXPECT_EQ(stop.message.rfind("RX-LEXER ERROR: Unknown character", 0), 0u) << stop.message;
 }
@@ -113,17 +102,50 @@ TEST(TokenHelpers, SkipBlockReportsTheEndOfTheText) {
 TEST(RuntimeError, ReportsTheCursorAndCutsTheDetail) {
     TextInterpreter host;
     Interpreter& interp = host.load("x = 1\n  y = 2\n");
-    StopResult stop = run_guarded([&] { runtime_error(interp, "BAD TOKEN", nullptr); });
+    StopResult stop = run_guarded(interp, [&] { runtime_error(interp, "BAD TOKEN", nullptr); });
     EXPECT_EQ(stop.code, JUMP_ERROR);
     EXPECT_EQ(stop.message, "REXX ERROR:<1,2> BAD TOKEN");  // behind the first token
 
     for (int i = 0; i < 4; i++) accept(interp, current_token(interp).type);  // X = 1 ENDL: Y is current
-    stop = run_guarded([&] { runtime_error(interp, "UNKNOWN VARIABLE", "Y"); });
+    stop = run_guarded(interp, [&] { runtime_error(interp, "UNKNOWN VARIABLE", "Y"); });
     EXPECT_EQ(stop.message, "REXX ERROR:<2,4> UNKNOWN VARIABLE Y");
 
     std::string detail(MAX_NAME_LENGTH, 'D');
-    stop = run_guarded([&] { runtime_error(interp, "UNKNOWN VARIABLE", detail.c_str()); });
+    stop = run_guarded(interp, [&] { runtime_error(interp, "UNKNOWN VARIABLE", detail.c_str()); });
     std::string expected = "REXX ERROR:<2,4> UNKNOWN VARIABLE " + detail;
     EXPECT_EQ(stop.message, expected.substr(0, ERROR_MESSAGE_SIZE - 1));
     EXPECT_EQ(stop.message.size(), 159u);
+}
+
+// Skipping a line passes its tokens unread and makes the first token of the
+// next line current; skipping the text leaves the end current.
+TEST(TokenHelpers, SkipLineAndSkipText) {
+    TextInterpreter host;
+    Interpreter& interp = host.load("SAY sqrt(2) 'a\nb' +\nX = 2\nY");
+    StopResult stop = run_guarded(interp, [&] { skip_line(interp); });
+    ASSERT_EQ(stop.code, 0) << stop.message;
+    EXPECT_EQ(current_token(interp).type, TOK_IDENTIFIER);  // the string's line feed ends no line
+    EXPECT_STREQ(current_token(interp).text, "X");
+    EXPECT_EQ(cursor_of(interp).line, 2u);
+
+    stop = run_guarded(interp, [&] { skip_text(interp); });
+    ASSERT_EQ(stop.code, 0) << stop.message;
+    EXPECT_EQ(current_token(interp).type, TOK_END_OF_TEXT);
+
+    // At the end of the text both leave the end current.
+    stop = run_guarded(interp, [&] {
+        skip_line(interp);
+        skip_text(interp);
+    });
+    EXPECT_EQ(stop.code, 0) << stop.message;
+    EXPECT_EQ(current_token(interp).type, TOK_END_OF_TEXT);
+}
+
+// A lexical error in the peeked token is reported where the scan stopped.
+TEST(TokenHelpers, PeekReportsALexicalErrorInTheNextToken) {
+    TextInterpreter host;
+    Interpreter& interp = host.load("x 1E+");
+    StopResult stop = run_guarded(interp, [&] { peek_token_type(interp); });
+    EXPECT_EQ(stop.code, JUMP_ERROR);
+    EXPECT_EQ(stop.message, "RX-LEXER ERROR: Invalid exponent (pos=5 len=5 char=0 (0x00))\n");
 }

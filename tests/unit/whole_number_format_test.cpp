@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "format/number_format.h"
+#include "library/number_format.h"
 
 using namespace quern;
 

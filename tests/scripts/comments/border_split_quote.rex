@@ -1,0 +1,2 @@
+say                                                                                                                                                                                                                                                           '/* not a comment */ ~~ not a note' 1
+say                                                                                                                                                                                                                                                       'abc' /* a comment */ 'def' ~~ a note

@@ -1,0 +1,3 @@
+x = 5 /* the count
+of items */
+say x
