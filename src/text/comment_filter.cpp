@@ -126,6 +126,7 @@ void filter_read(CommentFilter& filter, const char* read, int32_t length, int32_
         }
         out.length = length;
         out.line_end = LineEnd::KEPT;
+        filter.line_has_code = false;  // the next line starts afresh
         return;
     }
     for (; i < length; i++) {

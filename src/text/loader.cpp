@@ -59,6 +59,9 @@ bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t i
 
     TextBuilder text = {buffer, 0, 0, false, false};
     CommentFilter filter = {};
+    // A procedure's text begins after its label's colon, on a line that
+    // holds code (the label): that line is kept, whatever follows the colon.
+    filter.line_has_code = start > table.entries[index].line_offset;
     FilteredRead filtered;
     filtered.offsets = nullptr;
     char line[SOURCE_LINE_SIZE];

@@ -174,7 +174,10 @@ std::string random_hexadecimal() {
     if (one_in(2)) digits.insert(0, std::string(between(1, 20), '0'));
     if (one_in(2)) digits.insert(below(digits.size() + 1), ".");
     std::string text = random_sign() + (one_in(2) ? "0x" : "0X") + digits;
-    if (!one_in(5)) text += (one_in(2) ? "p" : "P") + std::to_string(between(-1300, 1300));
+    if (!one_in(5)) {
+        text += one_in(2) ? 'p' : 'P';
+        text += std::to_string(between(-1300, 1300));
+    }
     return text;
 }
 

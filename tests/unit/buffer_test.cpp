@@ -49,11 +49,11 @@ TEST(SourceBuffer, CharAfterCursorIsZeroAtAndBeyondTheEndAndBytesUnsigned) {
     EXPECT_EQ(char_after_cursor(buffer, 2), 0);
     EXPECT_EQ(char_after_cursor(buffer, 1000), 0);
     // Counted from the cursor.
-    pass_within_line(buffer.cursor, 1);
+    pass_within_line_to(buffer.cursor, buffer.cursor.position + 1u);
     EXPECT_EQ(char_after_cursor(buffer, 0), 0xE9);
     EXPECT_EQ(char_after_cursor(buffer, 1), 0);
     EXPECT_FALSE(cursor_at_end(buffer));
-    pass_within_line(buffer.cursor, 1);
+    pass_within_line_to(buffer.cursor, buffer.cursor.position + 1u);
     EXPECT_TRUE(cursor_at_end(buffer));
 }
 
@@ -66,7 +66,7 @@ TEST(SourceBuffer, LineFeedStartsALineCarriageReturnAndTabAreColumns) {
     pass_char(buffer.cursor, buffer.text[buffer.cursor.position]);
     expect_cursor(buffer.cursor, 6, 1, 1);
     // Characters known to hold no line feed move position and column together.
-    pass_within_line(buffer.cursor, 3);
+    pass_within_line_to(buffer.cursor, buffer.cursor.position + 3u);
     expect_cursor(buffer.cursor, 9, 1, 4);
 }
 
@@ -74,7 +74,7 @@ TEST(SourceBuffer, NextVisibleCharPassesBlanksAndTabsOnlyWithoutMoving) {
     SourceBuffer& buffer = loaded(" \t x\n");
     EXPECT_EQ(next_visible_char(buffer), 'x');
     expect_cursor(buffer.cursor, 0, 0, 0);
-    pass_within_line(buffer.cursor, 4);
+    pass_within_line_to(buffer.cursor, buffer.cursor.position + 4u);
     EXPECT_EQ(next_visible_char(buffer), '\n');
 
     EXPECT_EQ(next_visible_char(loaded("   ")), 0);

@@ -321,13 +321,14 @@ TEST(Lexer, ErrorsComeBackAsATokenWithTheCursorOnTheCharacter) {
 
 // Skimming (for code that is not run) passes the same tokens to the same
 // places and stops at the same errors; of the names only DO, SELECT and END
-// keep their kind, the rest are plain names.
+// keep their kind, the rest are plain names. With replay a skim is the full
+// scan (through the table), so every kind is kept.
 TEST(Lexer, SkimAgreesWithTheFullScan) {
     // Keywords are the kinds below TOK_NUMBER; with built-in names and plain
     // names they are what a name can scan as.
     auto skimmed_kind = [](TokenType full) {
         bool name = (full > TOK_UNSET && full < TOK_NUMBER) || full == TOK_BUILTIN || full == TOK_IDENTIFIER;
-        if (!name || full == TOK_DO || full == TOK_END || full == TOK_SELECT) return full;
+        if (QUERN_REPLAY || !name || full == TOK_DO || full == TOK_END || full == TOK_SELECT) return full;
         return TOK_IDENTIFIER;
     };
     const std::string texts[] = {
@@ -362,7 +363,7 @@ TEST(Lexer, SkimAgreesWithTheFullScan) {
             if (full_type == TOK_END_OF_TEXT) break;
             if (full_type == TOK_NUMBER) {
                 EXPECT_EQ(b.number, a.number) << text;
-            } else if (full_type == TOK_STRING || skim_type == TOK_IDENTIFIER) {
+            } else if (full_type == TOK_STRING || full_type == TOK_IDENTIFIER || (!QUERN_REPLAY && skim_type == TOK_IDENTIFIER)) {
                 EXPECT_STREQ(b.text, a.text) << text;
             }
         }

@@ -15,8 +15,10 @@
 #include "interp/tokens.h"
 #include "recovery_helpers.h"
 
-// Puts a text into a buffer, terminated, with the cursor at its start.
+// Puts a text into a buffer, terminated, with the cursor at its start (and,
+// with replay, nothing recorded of an earlier text).
 inline void load_text(quern::SourceBuffer& buffer, const std::string& text) {
+    quern::buffer_init(buffer);
     EXPECT_LT(text.size(), (size_t)quern::SOURCE_BUFFER_SIZE) << "a text for one buffer";
     size_t length = text.size() < (size_t)quern::SOURCE_BUFFER_SIZE ? text.size() : quern::SOURCE_BUFFER_SIZE - 1;
     memcpy(buffer.text, text.data(), length);

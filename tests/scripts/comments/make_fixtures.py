@@ -59,6 +59,25 @@ w('label_on_line_that_opens_comment',
   'for n */ arg n\n'
   'return n * 3\n',
   '8 6\n')
+# A label's line holds code (the label) even when only blanks stand between
+# its colon and an opener left open: the rest of that line is the first line
+# of the procedure's text, as it is when the comment closes on the line, so
+# the lines inside the procedure count the same either way. Both reports
+# stand after the line end that follows X, on line 4 of the text.
+w('label_line_comment_left_open_keeps_line_numbers',
+  'open_note()\n'
+  'exit\n'
+  'open_note: /* a note\n'
+  'that runs on */\n'
+  'say x\n',
+  'REXX ERROR:<4,1> UNKNOWN VARIABLE X\n', 1)
+w('label_line_comment_closed_same_line_numbers',
+  'closed_note()\n'
+  'exit\n'
+  'closed_note: /* a note */\n'
+  '/* that runs on */\n'
+  'say x\n',
+  'REXX ERROR:<4,1> UNKNOWN VARIABLE X\n', 1)
 # A line with only blanks and tabs before the opener is a comment line and is
 # dropped whole, as are the lines inside the comment: the lines counted in
 # the report are 1 (x = 1), 2 and 3 (the closing lines), 4 (say x), 5 (say y),

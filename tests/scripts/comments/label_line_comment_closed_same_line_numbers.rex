@@ -1,0 +1,5 @@
+closed_note()
+exit
+closed_note: /* a note */
+/* that runs on */
+say x

@@ -1,0 +1,5 @@
+open_note()
+exit
+open_note: /* a note
+that runs on */
+say x
