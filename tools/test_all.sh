@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds quern and runs every test: the Release build's unit and script
 # tests, the examples, the manual's examples and the manual page's lint; the
-# same suite under AddressSanitizer and UndefinedBehaviorSanitizer (any
+# same in a build without token replay; the same suite under AddressSanitizer and UndefinedBehaviorSanitizer (any
 # report fails the run); the ARM checks (the core as firmware builds it,
 # 32-bit ARM Linux under qemu-arm, the Cortex-M4 image and its footprint);
 # the script suite under valgrind memcheck; a short smoke run of each fuzzer.
@@ -21,6 +21,15 @@ echo "== Release build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUERN_BUILD_TESTS=ON -DQUERN_REQUIRE_UNIT_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# Token replay is a second way to the same behaviour: the whole suite runs
+# in a build without it too (the firmware's model), and the differential
+# fuzzer below compares the two.
+echo "== Release build without token replay, and tests"
+cmake -S . -B build-noreplay -DCMAKE_BUILD_TYPE=Release -DQUERN_REPLAY=OFF -DQUERN_BUILD_TESTS=ON \
+  -DQUERN_REQUIRE_UNIT_TESTS=ON >/dev/null
+cmake --build build-noreplay -j"$jobs"
+ctest --test-dir build-noreplay --output-on-failure -j"$jobs"
 
 echo "== Sanitizer build (address, undefined) and tests"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUERN_SANITIZE=ON -DQUERN_BUILD_TESTS=ON \
