@@ -297,14 +297,24 @@ void record(SourceBuffer& buffer, Token& token, size_t start, TokenType type) {
     entry.type = (uint8_t)type;
     entry.block_end = 0;
     entry.line_end = 0;
+    entry.payload = ReplayPayload::NONE;
     if (type == TOK_NUMBER) {
+        entry.payload = ReplayPayload::NUMBER;
         entry.number = token.number;
     } else if (type == TOK_IDENTIFIER || type == TOK_BUILTIN || type == TOK_STRING) {
-        size_t first = start;
-        while (buffer.text[first] == ' ' || buffer.text[first] == '\t') first++;
-        if (type == TOK_STRING) first++;  // past the opening quote
-        entry.chars.start = (uint16_t)first;
-        entry.chars.length = (uint8_t)strlen(token.text);
+        size_t length = strlen(token.text);
+        if (type != TOK_STRING && length < (size_t)REPLAY_SHORT_NAME) {
+            entry.payload = ReplayPayload::SHORT_NAME;
+            memset(entry.short_name, 0, sizeof entry.short_name);
+            memcpy(entry.short_name, token.text, length);
+        } else {
+            size_t first = start;
+            while (buffer.text[first] == ' ' || buffer.text[first] == '\t') first++;
+            if (type == TOK_STRING) first++;  // past the opening quote
+            entry.payload = type == TOK_STRING ? ReplayPayload::STRING : ReplayPayload::LONG_NAME;
+            entry.chars.start = (uint16_t)first;
+            entry.chars.length = (uint8_t)length;
+        }
     }
     token.entry = ++replay.count;
     replay.entry_at[start] = token.entry;

@@ -23,23 +23,34 @@ TokenType scan_and_record(SourceBuffer& buffer, Token& token);
 
 // Gives back the token recorded in entry `entry` (index plus one), and the
 // cursor behind it. Only names and strings have characters that readers of
-// the token use; names are upper-cased again from the text.
+// the token use: short names come whole from the entry, longer ones are
+// upper-cased again from the text.
 inline TokenType replay_token(SourceBuffer& buffer, Token& token, unsigned entry) {
     const ReplayEntry& recorded = buffer.replay.entries[entry - 1];
     const TokenType type = (TokenType)recorded.type;
     token.type = type;
     token.entry = (uint16_t)entry;
     buffer.cursor = recorded.after;
-    if (type == TOK_NUMBER) {
-        token.number = recorded.number;
-    } else if (type == TOK_IDENTIFIER || type == TOK_BUILTIN) {
-        const unsigned char* from = (const unsigned char*)buffer.text + recorded.chars.start;
-        const unsigned length = recorded.chars.length;
-        for (unsigned i = 0; i < length; i++) token.text[i] = name_chars.stored[from[i]];
-        token.text[length] = '\0';
-    } else if (type == TOK_STRING) {
-        memcpy(token.text, buffer.text + recorded.chars.start, recorded.chars.length);
-        token.text[recorded.chars.length] = '\0';
+    switch (recorded.payload) {
+        case ReplayPayload::NONE:
+            break;
+        case ReplayPayload::NUMBER:
+            token.number = recorded.number;
+            break;
+        case ReplayPayload::SHORT_NAME:
+            memcpy(token.text, recorded.short_name, REPLAY_SHORT_NAME);
+            break;
+        case ReplayPayload::LONG_NAME: {
+            const unsigned char* from = (const unsigned char*)buffer.text + recorded.chars.start;
+            const unsigned length = recorded.chars.length;
+            for (unsigned i = 0; i < length; i++) token.text[i] = name_chars.stored[from[i]];
+            token.text[length] = '\0';
+            break;
+        }
+        case ReplayPayload::STRING:
+            memcpy(token.text, buffer.text + recorded.chars.start, recorded.chars.length);
+            token.text[recorded.chars.length] = '\0';
+            break;
     }
     return type;
 }

@@ -17,15 +17,28 @@ struct ReplayChars {
     uint8_t length;  // characters kept (a name's trailing dot is not)
 };
 
+// What a recorded token carries besides its kind.
+enum class ReplayPayload : uint8_t {
+    NONE,        // operators, line ends, keywords: nothing is read of them
+    NUMBER,      // the value
+    SHORT_NAME,  // a name of at most 7 characters, upper-cased, kept whole
+    LONG_NAME,   // a longer name: its place in the text
+    STRING,      // a string: its place in the text
+};
+
+constexpr int REPLAY_SHORT_NAME = 8;  // a short name and its terminator
+
 // One token as its first scan found it.
 struct ReplayEntry {
     union {
-        double number;  // TOK_NUMBER
-        ReplayChars chars;  // names and strings
+        double number;
+        char short_name[REPLAY_SHORT_NAME];
+        ReplayChars chars;
     };
-    Cursor after;      // where the scan left the cursor
-    uint16_t start;    // the position the scan started from: the entry's key
-    uint8_t type;      // the token's kind (TokenType)
+    Cursor after;    // where the scan left the cursor
+    uint16_t start;  // the position the scan started from: the entry's key
+    uint8_t type;    // the token's kind (TokenType)
+    ReplayPayload payload;
     // Where whole skims that began on this token ended: the entry (index
     // plus one) of the token that was then current, 0 while unknown.
     uint16_t block_end;  // the END that closes the block the token stands in
