@@ -52,57 +52,83 @@ double remainder_of(double dividend, double divisor) {
     return fmod(dividend, divisor);
 }
 
+// How tightly each arithmetic operator binds: + - loosest, then * / % //,
+// then **. Every other token ends an arithmetic expression (rank 0).
+constexpr int RANK_SUM = 1;
+constexpr int RANK_PRODUCT = 2;
+constexpr int RANK_POWER = 3;
+
+struct OperatorRanks {
+    uint8_t of[TOK_ERROR + 1];  // every kind a token can have
+};
+
+constexpr OperatorRanks build_operator_ranks() {
+    OperatorRanks ranks{};
+    ranks.of[TOK_PLUS] = ranks.of[TOK_MINUS] = RANK_SUM;
+    ranks.of[TOK_MULTIPLY] = ranks.of[TOK_DIVIDE] = ranks.of[TOK_INT_DIVIDE] = ranks.of[TOK_REMAINDER] = RANK_PRODUCT;
+    ranks.of[TOK_POWER] = RANK_POWER;
+    return ranks;
+}
+
+constexpr OperatorRanks operator_ranks = build_operator_ranks();
+
+// One operation, once both operands are known. The divisions refuse a zero
+// or NaN divisor before they divide; a product or quotient of +Infinity is
+// refused after.
+double apply(Interpreter& interp, TokenType op, double left, double right) {
+    double value;
+    switch (op) {
+        case TOK_PLUS: return left + right;
+        case TOK_MINUS: return left - right;
+        case TOK_POWER: return pow(left, right);
+        case TOK_MULTIPLY:
+            value = left * right;
+            break;
+        case TOK_DIVIDE:
+            check_divisor(interp, right);
+            value = left / right;
+            break;
+        case TOK_INT_DIVIDE: {
+            check_divisor(interp, right);
+            double q = left / right;
+            value = fabs(q) < ALL_DOUBLES_WHOLE_FROM ? trunc(q) : q;
+            break;
+        }
+        default:  // TOK_REMAINDER
+            check_divisor(interp, right);
+            value = remainder_of(left, right);
+            break;
+    }
+    if (value == INFINITY) runtime_error(interp, "DIVISION BY ZERO", nullptr);
+    return value;
+}
+
 }  // namespace
 
+// Terms and operators in one loop, with the operators still waiting for
+// their right operand on a small stack. All of them group to the left, so
+// an operator first completes every waiting one that binds at least as
+// tightly, and the waiting ones always bind more tightly from the bottom
+// up: one of each rank at most. Operands and operations come in the order
+// the text gives them, and each operation is done when the token after its
+// right operand is current, so every report stands where it always has.
 double eval_expression(Interpreter& interp) {
-    double value = eval_product(interp);
+    double values[RANK_POWER + 1];
+    TokenType waiting[RANK_POWER];
+    int count = 0;  // operators waiting
+    values[0] = eval_term(interp);
     for (;;) {
         TokenType op = current_token(interp).type;
-        if (op != TOK_PLUS && op != TOK_MINUS) return value;
-        advance(interp);
-        double right = eval_product(interp);
-        value = op == TOK_PLUS ? value + right : value - right;
-    }
-}
-
-double eval_product(Interpreter& interp) {
-    double value = eval_power(interp);
-    for (;;) {
-        TokenType op = current_token(interp).type;
-        if (op != TOK_MULTIPLY && op != TOK_DIVIDE && op != TOK_INT_DIVIDE && op != TOK_REMAINDER) return value;
-        advance(interp);
-        double right = eval_power(interp);
-        switch (op) {
-            case TOK_MULTIPLY:
-                value *= right;
-                break;
-            case TOK_DIVIDE:
-                check_divisor(interp, right);
-                value /= right;
-                break;
-            case TOK_INT_DIVIDE: {
-                check_divisor(interp, right);
-                double q = value / right;
-                value = fabs(q) < ALL_DOUBLES_WHOLE_FROM ? trunc(q) : q;
-                break;
-            }
-            default:
-                check_divisor(interp, right);
-                value = remainder_of(value, right);
-                break;
+        int rank = operator_ranks.of[op];
+        while (count > 0 && operator_ranks.of[waiting[count - 1]] >= rank) {
+            count--;
+            values[count] = apply(interp, waiting[count], values[count], values[count + 1]);
         }
-        if (value == INFINITY) runtime_error(interp, "DIVISION BY ZERO", nullptr);
-    }
-}
-
-double eval_power(Interpreter& interp) {
-    double value = eval_term(interp);
-    while (current_token(interp).type == TOK_POWER) {
+        if (rank == 0) return values[0];
+        waiting[count++] = op;
         advance(interp);
-        double right = eval_term(interp);
-        value = pow(value, right);
+        values[count] = eval_term(interp);
     }
-    return value;
 }
 
 // Two grammars for & | && on purpose: a condition (IF, WHEN, WHILE, UNTIL)

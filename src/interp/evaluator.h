@@ -14,8 +14,6 @@ int eval_condition(Interpreter& interp);
 double eval_assignment(Interpreter& interp, Variable** variable_out);
 
 // Inner levels.
-double eval_product(Interpreter& interp);
-double eval_power(Interpreter& interp);
 double eval_relation(Interpreter& interp);  // the inside of parentheses
 int eval_and_chain(Interpreter& interp);
 int eval_comparison(Interpreter& interp);
