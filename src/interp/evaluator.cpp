@@ -103,6 +103,26 @@ double apply(Interpreter& interp, TokenType op, double left, double right) {
     return value;
 }
 
+// The terms most operands are, a number or a variable, read here without a
+// call; every other term (signs, parentheses, calls, a name that is no
+// variable) is eval_term's.
+inline double eval_operand(Interpreter& interp) {
+    CallFrame& frame = *interp.current_frame;
+    const Token& token = frame.token;
+    if (token.type == TOK_NUMBER) {
+        double value = token.number;
+        advance(interp);
+        return value;
+    }
+    if (token.type == TOK_IDENTIFIER && next_visible_char(frame.source) != '(') {
+        if (const Variable* variable = find_variable(token.text, *frame.vars)) {
+            advance(interp);
+            return variable->value;
+        }
+    }
+    return eval_term(interp);
+}
+
 }  // namespace
 
 // Terms and operators in one loop, with the operators still waiting for
@@ -116,7 +136,7 @@ double eval_expression(Interpreter& interp) {
     double values[RANK_POWER + 1];
     TokenType waiting[RANK_POWER];
     int count = 0;  // operators waiting
-    values[0] = eval_term(interp);
+    values[0] = eval_operand(interp);
     for (;;) {
         TokenType op = current_token(interp).type;
         int rank = operator_ranks.of[op];
@@ -127,7 +147,7 @@ double eval_expression(Interpreter& interp) {
         if (rank == 0) return values[0];
         waiting[count++] = op;
         advance(interp);
-        values[count] = eval_term(interp);
+        values[count] = eval_operand(interp);
     }
 }
 
