@@ -116,7 +116,7 @@ bool run_callee(Interpreter& interp, CallFrame& frame, const double* args, int a
 void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
 #if QUERN_REPLAY
     if (frame.loaded_procedure == index + 1) {
-        frame.source.cursor = {0, 0, 0};
+        frame.source.cursor = Cursor{};
         return;
     }
     frame.loaded_procedure = 0;

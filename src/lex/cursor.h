@@ -13,6 +13,7 @@ struct Cursor {
     uint16_t position;
     uint16_t line;
     uint16_t column;
+    uint16_t unused;  // rounds the cursor to 8 bytes, which move as one
 };
 
 }  // namespace quern

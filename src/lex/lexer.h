@@ -31,9 +31,9 @@ inline TokenType replay_token(SourceBuffer& buffer, Token& token, unsigned entry
     token.type = type;
     token.entry = (uint16_t)entry;
     buffer.cursor = recorded.after;
+    // Operators, line ends and keywords, the commonest, carry nothing.
+    if (recorded.payload == ReplayPayload::NONE) return type;
     switch (recorded.payload) {
-        case ReplayPayload::NONE:
-            break;
         case ReplayPayload::NUMBER:
             token.number = recorded.number;
             break;
@@ -47,7 +47,7 @@ inline TokenType replay_token(SourceBuffer& buffer, Token& token, unsigned entry
             token.text[length] = '\0';
             break;
         }
-        case ReplayPayload::STRING:
+        default:  // STRING
             memcpy(token.text, buffer.text + recorded.chars.start, recorded.chars.length);
             token.text[recorded.chars.length] = '\0';
             break;

@@ -28,7 +28,7 @@ enum class ReplayPayload : uint8_t {
 
 constexpr int REPLAY_SHORT_NAME = 8;  // a short name and its terminator
 
-// One token as its first scan found it.
+// One token as its first scan found it: 24 bytes.
 struct ReplayEntry {
     union {
         double number;
@@ -44,6 +44,7 @@ struct ReplayEntry {
     uint16_t block_end;  // the END that closes the block the token stands in
     uint16_t line_end;   // the first token after the token's line end
 };
+static_assert(sizeof(ReplayEntry) == 24, "a replay entry is 24 bytes");
 
 struct ReplayTable {
     uint16_t entry_at[SOURCE_BUFFER_SIZE];  // the entry (index plus one) keyed at each position, or 0

@@ -5,7 +5,7 @@ namespace quern {
 void buffer_init(SourceBuffer& buffer) {
     buffer.text[0] = '\0';
     buffer.length = 0;
-    buffer.cursor = {0, 0, 0};
+    buffer.cursor = Cursor{};
 #if QUERN_REPLAY
     // Only the places that hold an entry are cleared: the cost follows the
     // tokens recorded, not the size of the table.

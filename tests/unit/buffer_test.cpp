@@ -35,7 +35,7 @@ TEST(SourceBuffer, NewAndEmptyBuffersAreAtTheEnd) {
 
 TEST(SourceBuffer, InitEmptiesTheTextAndRewindsTheCursor) {
     SourceBuffer& buffer = loaded("ab\ncd");
-    buffer.cursor = {4, 1, 1};
+    buffer.cursor = {4, 1, 1, 0};
     buffer_init(buffer);
     EXPECT_EQ(buffer.length, 0u);
     EXPECT_STREQ(buffer.text, "");

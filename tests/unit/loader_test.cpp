@@ -114,7 +114,7 @@ TEST(Loader, FailureLeavesTheBufferEmpty) {
     ASSERT_TRUE(scan_procedures(file.reader, table, &error));
     static SourceBuffer buffer;
     load_text(buffer, "old text");
-    buffer.cursor = {3, 0, 3};
+    buffer.cursor = {3, 0, 3, 0};
     EXPECT_FALSE(load_procedure(file.reader, table, 1, buffer, &error));
     EXPECT_STREQ(error, "PROCEDURE TOO LARGE");
     expect_empty(buffer);

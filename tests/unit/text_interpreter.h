@@ -24,7 +24,7 @@ inline void load_text(quern::SourceBuffer& buffer, const std::string& text) {
     memcpy(buffer.text, text.data(), length);
     buffer.text[length] = '\0';
     buffer.length = (uint16_t)length;
-    buffer.cursor = {0, 0, 0};
+    buffer.cursor = quern::Cursor{};
 }
 
 struct TextInterpreter {
