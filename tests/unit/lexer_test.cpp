@@ -300,12 +300,12 @@ TEST(Lexer, ErrorsComeBackAsATokenWithTheCursorOnTheCharacter) {
         const char* error;
         Cursor at;
     } cases[] = {
-        {"a ! b", "Unknown character", {2, 0, 2}},
-        {"x\n  1E ", "Invalid exponent", {6, 1, 4}},
-        {"say 'ab\ncd", "Unterminated string", {10, 1, 2}},
-        {"y\n" + std::string(250, 'n'), "Identifier too long", {251, 1, 249}},
-        {"z = 1234567890123456", "Number too long", {19, 0, 19}},
-        {"\t/* x", "Unknown character", {1, 0, 1}},
+        {"a ! b", "Unknown character", {2, 0, 2, 0}},
+        {"x\n  1E ", "Invalid exponent", {6, 1, 4, 0}},
+        {"say 'ab\ncd", "Unterminated string", {10, 1, 2, 0}},
+        {"y\n" + std::string(250, 'n'), "Identifier too long", {251, 1, 249, 0}},
+        {"z = 1234567890123456", "Number too long", {19, 0, 19, 0}},
+        {"\t/* x", "Unknown character", {1, 0, 1, 0}},
     };
     static SourceBuffer buffer;
     for (const Case& c : cases) {
