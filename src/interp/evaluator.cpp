@@ -115,7 +115,7 @@ inline double eval_operand(Interpreter& interp) {
         return value;
     }
     if (token.type == TOK_IDENTIFIER && next_visible_char(frame.source) != '(') {
-        if (const Variable* variable = find_variable(token.text, *frame.vars)) {
+        if (const Variable* variable = find_token_variable(interp)) {
             advance(interp);
             return variable->value;
         }
@@ -233,7 +233,7 @@ double eval_assignment(Interpreter& interp, Variable** variable_out) {
         return value;
     }
     // The variable exists (value 0) before its right side is read.
-    Variable* variable = find_or_create_variable(interp, token.text, *interp.current_frame->vars);
+    Variable* variable = find_or_create_token_variable(interp);
     advance(interp);
     if (!accept(interp, TOK_EQUAL)) runtime_error(interp, "ASSIGNMENT EXPECTED", nullptr);
     double value = eval_expression(interp);

@@ -82,7 +82,7 @@ double call_builtin(Interpreter& interp) {
 // a variable is read straight from the current token's text.
 double variable_or_call(Interpreter& interp) {
     if (next_visible_char(interp.current_frame->source) == '(') return call_as_function(interp);
-    Variable* variable = find_variable(current_token(interp).text, *interp.current_frame->vars);
+    Variable* variable = find_token_variable(interp);
     if (!variable) unknown_variable(interp);
     advance(interp);
     return variable->value;

@@ -4,6 +4,7 @@
 
 #include "interp/interpreter.h"
 #include "interp/recovery.h"
+#include "base/names.h"
 #include "lex/lexer.h"
 
 namespace quern {
@@ -25,6 +26,32 @@ inline bool accept(Interpreter& interp, TokenType kind) {
 }
 
 inline bool ends_line(TokenType type) { return type == TOK_END_OF_LINE || type == TOK_END_OF_TEXT; }
+
+// The variable the current token (a name) stands for in the current frame's
+// table, or null. With replay the row found last time for the same token
+// is kept in its entry and tried first: rows never move and a table holds
+// each name once, so a row whose name matches is the one the search would
+// find.
+inline Variable* find_token_variable(Interpreter& interp) {
+    CallFrame& frame = *interp.current_frame;
+    VariableTable& vars = *frame.vars;
+#if QUERN_REPLAY
+    if (uint16_t entry = replay_entry_of(frame.token)) {
+        uint16_t& hint = replay_hint(frame.source, entry);
+        if (hint < vars.count && same_name(vars.entries[hint].name, frame.token.text)) return &vars.entries[hint];
+        Variable* found = find_variable(frame.token.text, vars);
+        if (found) hint = (uint16_t)(found - vars.entries);
+        return found;
+    }
+#endif
+    return find_variable(frame.token.text, vars);
+}
+
+// The same, creating the variable (value 0) when it does not exist.
+inline Variable* find_or_create_token_variable(Interpreter& interp) {
+    if (Variable* found = find_token_variable(interp)) return found;
+    return find_or_create_variable(interp, interp.current_frame->token.text, *interp.current_frame->vars);
+}
 
 // Passes line ends; returns the kind of the token then current.
 TokenType skip_line_ends(Interpreter& interp);

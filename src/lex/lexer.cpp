@@ -292,11 +292,11 @@ void record(SourceBuffer& buffer, Token& token, size_t start, TokenType type) {
     ReplayTable& replay = buffer.replay;
     if (type == TOK_ERROR || replay.count == QUERN_REPLAY_TOKENS) return;
     ReplayEntry& entry = replay.entries[replay.count];
-    entry.start = (uint16_t)start;
     entry.after = buffer.cursor;
     entry.type = (uint8_t)type;
     entry.block_end = 0;
     entry.line_end = 0;
+    entry.hint = 0;
     entry.payload = ReplayPayload::NONE;
     if (type == TOK_NUMBER) {
         entry.payload = ReplayPayload::NUMBER;

@@ -94,6 +94,8 @@ enum class SkipKind : uint8_t { TO_BLOCK_END, PAST_LINE_END };
 #if QUERN_REPLAY
 // The token's replay entry, 0 when it has none.
 inline uint16_t replay_entry_of(const Token& token) { return token.entry; }
+// The interpreter's hint kept in the token's entry (which must exist).
+inline uint16_t& replay_hint(SourceBuffer& buffer, uint16_t entry) { return buffer.replay.entries[entry - 1].hint; }
 // Where a pass of this kind from the token with entry `from` ended: the
 // entry of the token then current, 0 while unknown.
 uint16_t known_skip_end(const SourceBuffer& buffer, uint16_t from, SkipKind kind);

@@ -35,14 +35,16 @@ struct ReplayEntry {
         char short_name[REPLAY_SHORT_NAME];
         ReplayChars chars;
     };
-    Cursor after;    // where the scan left the cursor
-    uint16_t start;  // the position the scan started from: the entry's key
-    uint8_t type;    // the token's kind (TokenType)
+    Cursor after;  // where the scan left the cursor
+    uint8_t type;  // the token's kind (TokenType)
     ReplayPayload payload;
     // Where whole skims that began on this token ended: the entry (index
     // plus one) of the token that was then current, 0 while unknown.
     uint16_t block_end;  // the END that closes the block the token stands in
     uint16_t line_end;   // the first token after the token's line end
+    // Kept for the interpreter: what it found for this token the last time
+    // (for a name, the row of its variable), which it checks before use.
+    uint16_t hint;
 };
 static_assert(sizeof(ReplayEntry) == 24, "a replay entry is 24 bytes");
 
