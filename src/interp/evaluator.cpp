@@ -24,7 +24,7 @@ bool compare(TokenType op, double left, double right) {
 }
 
 // A comparison operator is current: take it and the right side.
-bool finish_comparison(Interpreter& interp, double left) {
+inline bool finish_comparison(Interpreter& interp, double left) {
     TokenType op = current_token(interp).type;
     advance(interp);
     double right = eval_expression(interp);
@@ -191,9 +191,11 @@ double eval_relation(Interpreter& interp) {
     return (is_true(value) ? if_true : if_false) ? 1.0 : 0.0;
 }
 
+namespace {
+
 // Prefix \ negates the whole comparison that follows; an even number of
 // them gives the truth of it.
-int eval_comparison(Interpreter& interp) {
+inline int eval_comparison(Interpreter& interp) {
     bool negate = false;
     while (current_token(interp).type == TOK_NOT) {
         advance(interp);
@@ -204,7 +206,7 @@ int eval_comparison(Interpreter& interp) {
     return (result != negate) ? 1 : 0;
 }
 
-int eval_and_chain(Interpreter& interp) {
+inline int eval_and_chain(Interpreter& interp) {
     int value = eval_comparison(interp);
     while (current_token(interp).type == TOK_AND) {
         advance(interp);
@@ -213,6 +215,8 @@ int eval_and_chain(Interpreter& interp) {
     }
     return value;
 }
+
+}  // namespace
 
 int eval_condition(Interpreter& interp) {
     int value = eval_and_chain(interp);

@@ -15,8 +15,6 @@ double eval_assignment(Interpreter& interp, Variable** variable_out);
 
 // Inner levels.
 double eval_relation(Interpreter& interp);  // the inside of parentheses
-int eval_and_chain(Interpreter& interp);
-int eval_comparison(Interpreter& interp);
 
 // Terms and calls.
 double eval_term(Interpreter& interp);
