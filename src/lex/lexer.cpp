@@ -316,7 +316,7 @@ void record(SourceBuffer& buffer, Token& token, size_t start, TokenType type) {
             entry.chars.length = (uint8_t)length;
         }
     }
-    token.entry = ++replay.count;
+    token.entry = replay_ref(replay.count++);
     replay.entry_at[start] = token.entry;
 }
 
@@ -335,13 +335,13 @@ TokenType scan_and_record(SourceBuffer& buffer, Token& token) {
 
 uint16_t known_skip_end(const SourceBuffer& buffer, uint16_t from, SkipKind kind) {
     if (from == 0) return 0;
-    const ReplayEntry& entry = buffer.replay.entries[from - 1];
+    const ReplayEntry& entry = replay_entry(buffer.replay, from);
     return kind == SkipKind::TO_BLOCK_END ? entry.block_end : entry.line_end;
 }
 
 void note_skip_end(SourceBuffer& buffer, uint16_t from, SkipKind kind, uint16_t end) {
     if (from == 0) return;
-    ReplayEntry& entry = buffer.replay.entries[from - 1];
+    ReplayEntry& entry = replay_entry(buffer.replay, from);
     (kind == SkipKind::TO_BLOCK_END ? entry.block_end : entry.line_end) = end;
 }
 

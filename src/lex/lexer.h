@@ -21,15 +21,17 @@ namespace quern {
 // text's replay table (while it has room).
 TokenType scan_and_record(SourceBuffer& buffer, Token& token);
 
-// Gives back the token recorded in entry `entry` (index plus one), and the
-// cursor behind it. Only names and strings have characters that readers of
+// Gives back the token recorded in entry `entry`, and the cursor behind it. Only names and strings have characters that readers of
 // the token use: short names come whole from the entry, longer ones are
 // upper-cased again from the text.
-inline TokenType replay_token(SourceBuffer& buffer, Token& token, unsigned entry) {
-    const ReplayEntry& recorded = buffer.replay.entries[entry - 1];
+inline TokenType replay_token(SourceBuffer& buffer, Token& token, ReplayRef entry) {
+    const ReplayEntry& recorded = replay_entry(buffer.replay, entry);
     const TokenType type = (TokenType)recorded.type;
+    // A scan that found an error is never recorded: callers' error checks
+    // fall away on this path.
+    if (type == TOK_ERROR) __builtin_unreachable();
     token.type = type;
-    token.entry = (uint16_t)entry;
+    token.entry = entry;
     buffer.cursor = recorded.after;
     // Operators, line ends and keywords, the commonest, carry nothing.
     if (recorded.payload == ReplayPayload::NONE) return type;
@@ -63,7 +65,7 @@ inline TokenType replay_token(SourceBuffer& buffer, Token& token, unsigned entry
 // first scan found.
 #if QUERN_REPLAY
 inline TokenType scan_token(SourceBuffer& buffer, Token& token) {
-    if (unsigned entry = buffer.replay.entry_at[buffer.cursor.position]) [[likely]]
+    if (ReplayRef entry = buffer.replay.entry_at[buffer.cursor.position]) [[likely]]
         return replay_token(buffer, token, entry);
     return scan_and_record(buffer, token);
 }
@@ -95,7 +97,7 @@ enum class SkipKind : uint8_t { TO_BLOCK_END, PAST_LINE_END };
 // The token's replay entry, 0 when it has none.
 inline uint16_t replay_entry_of(const Token& token) { return token.entry; }
 // The interpreter's hint kept in the token's entry (which must exist).
-inline uint16_t& replay_hint(SourceBuffer& buffer, uint16_t entry) { return buffer.replay.entries[entry - 1].hint; }
+inline uint16_t& replay_hint(SourceBuffer& buffer, uint16_t entry) { return replay_entry(buffer.replay, entry).hint; }
 // Where a pass of this kind from the token with entry `from` ended: the
 // entry of the token then current, 0 while unknown.
 uint16_t known_skip_end(const SourceBuffer& buffer, uint16_t from, SkipKind kind);

@@ -38,8 +38,8 @@ struct ReplayEntry {
     Cursor after;  // where the scan left the cursor
     uint8_t type;  // the token's kind (TokenType)
     ReplayPayload payload;
-    // Where whole skims that began on this token ended: the entry (index
-    // plus one) of the token that was then current, 0 while unknown.
+    // Where whole skims that began on this token ended: the entry of the
+    // token that was then current (a ReplayRef), 0 while unknown.
     uint16_t block_end;  // the END that closes the block the token stands in
     uint16_t line_end;   // the first token after the token's line end
     // Kept for the interpreter: what it found for this token the last time
@@ -48,10 +48,27 @@ struct ReplayEntry {
 };
 static_assert(sizeof(ReplayEntry) == 24, "a replay entry is 24 bytes");
 
+// How an entry is named (in the index, in skip targets, in a token): its
+// byte offset in the table plus the size of one entry, so that 0 names no
+// entry and finding one is a single addition.
+using ReplayRef = uint16_t;
+
 struct ReplayTable {
-    uint16_t entry_at[SOURCE_BUFFER_SIZE];  // the entry (index plus one) keyed at each position, or 0
+    ReplayRef entry_at[SOURCE_BUFFER_SIZE];  // the entry keyed at each position of the text, or 0
     ReplayEntry entries[QUERN_REPLAY_TOKENS];
     uint16_t count;
 };
+
+static_assert((QUERN_REPLAY_TOKENS + 1) * sizeof(ReplayEntry) <= 65535, "a replay reference is 16-bit");
+
+inline ReplayRef replay_ref(unsigned index) { return (ReplayRef)((index + 1) * sizeof(ReplayEntry)); }
+
+inline ReplayEntry& replay_entry(ReplayTable& table, ReplayRef ref) {
+    return *reinterpret_cast<ReplayEntry*>(reinterpret_cast<char*>(table.entries) + ref - sizeof(ReplayEntry));
+}
+inline const ReplayEntry& replay_entry(const ReplayTable& table, ReplayRef ref) {
+    return *reinterpret_cast<const ReplayEntry*>(reinterpret_cast<const char*>(table.entries) + ref -
+                                                 sizeof(ReplayEntry));
+}
 
 }  // namespace quern

@@ -84,7 +84,7 @@ enum TokenType : int32_t {
 struct Token {
     TokenType type;
 #if QUERN_REPLAY
-    uint16_t entry;  // the replay entry (index plus one) the token came from, 0 when none
+    uint16_t entry;  // the replay entry the token came from (a ReplayRef), 0 when none
 #endif
     union {
         double number;                   // TOK_NUMBER
