@@ -6,6 +6,7 @@
 // starts and released when it ends; nothing is shared between runs.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,6 +37,75 @@ struct Console {
     void* context;
 };
 
+// ---- Host functions -------------------------------------------------------
+// A script calls a host function as it calls a procedure, in an expression
+// or as a statement, with up to four arguments, each an arithmetic
+// expression. A name is looked up among the script's own procedures first
+// (a label shadows a host function), then among the host's functions.
+
+// What a host function gives back.
+enum class HostResult : uint8_t {
+    VALUE,          // *result holds the value
+    NO_VALUE,       // nothing, like a procedure's bare RETURN: in an
+                    // expression the run ends with "NO RETURN VALUE NAME"
+    BAD_ARGUMENTS,  // a call it does not take: "BAD FUNCTION ARGUMENTS NAME"
+    BAD_ARGUMENT,   // an argument outside its domain: "BAD FUNCTION ARGUMENT NAME"
+};
+
+// `user` is the Config's user pointer.
+using HostHandler = HostResult (*)(const double* args, int count, double* result, void* user);
+
+struct HostFunction {
+    const char* name;  // as registered; scripts call it in any case
+    uint8_t min_args;  // calls with fewer or more arguments are refused
+    uint8_t max_args;  // ("BAD FUNCTION ARGUMENTS NAME") before the handler runs
+    HostHandler handler;
+};
+
+// The host's table of functions, in storage of its own (nothing is
+// allocated): point `rows` at an array of `capacity` rows, count 0.
+struct HostFunctions {
+    HostFunction* rows;
+    int capacity;
+    int count;
+};
+
+enum class Registration : uint8_t {
+    DONE,
+    BAD_NAME,        // empty, longer than a name may be, or not a letter or
+                     // underscore followed by letters, digits and underscores
+    RESERVED_NAME,   // a keyword or a built-in function's name
+    DUPLICATE_NAME,  // registered already (names compare in any case)
+    TABLE_FULL,      // the table has no room left
+    NO_HANDLER,      // the handler is null
+    BAD_COUNTS,      // min_args > max_args, or max_args above four
+};
+
+// Adds a function to the table; anything but DONE leaves the table as it was.
+// `name` must outlive the runs that use the table.
+Registration register_function(HostFunctions& table, const char* name, int min_args, int max_args,
+                               HostHandler handler);
+
+// ---- Hook, stop request and run report -------------------------------------
+
+// Called every `hook_interval` statements and loop passes; returning false
+// stops the run ("REXX ERROR: STOPPED BY HOST").
+using Hook = bool (*)(void* user);
+
+// What a run did, filled in when it ends (if the host asks for it).
+struct RunReport {
+    int32_t status;                   // what run() returned
+    char message[160];                // the error report without its line end; "" after a normal end or EXIT
+    int32_t line;                     // where a runtime or lexical error stood (from 1); 0 when none
+    int32_t column;
+    int32_t deepest_nesting;          // most statements in progress at once
+    int32_t deepest_expression;       // most parentheses, signs and argument lists open at once
+    int32_t deepest_call;             // most calls in progress below the main program
+    int32_t most_variables;           // most variables one frame's table held
+};
+
+// ---- Running ---------------------------------------------------------------
+
 struct Config {
     Reader reader;
     Console console;
@@ -44,14 +114,35 @@ struct Config {
     uint64_t step_budget;
     // The host's own pointer, handed back to its callbacks.
     void* user;
+    // The host's functions, or null.
+    const HostFunctions* functions;
+    // A hook called every hook_interval (at least 1) steps, or null.
+    Hook hook;
+    uint32_t hook_interval;
+    // A flag the host may set at any time (from an interrupt handler or
+    // another thread): the run stops at its next statement or loop pass
+    // ("REXX ERROR: STOPPED BY HOST"). Null when the host has none.
+    const std::atomic<bool>* stop_request;
+    // Filled in when the run ends, or null.
+    RunReport* report;
+    // Where the run's record goes: at least record_size() bytes, aligned to
+    // 8, which the host owns; null to have the record allocated (calloc)
+    // and freed by the run.
+    void* record_memory;
+    size_t record_memory_size;
 };
+
+// The size of one run's record, as the build's limits make it.
+size_t record_size();
 
 // run's result after an error was reported during the run (status 1 for
 // the console program).
 constexpr int32_t RUN_FAILED = -1000;
 // run's result when the run could not start: the script cannot be opened,
-// its labels or its main program are faulty, its first token is bad, or
-// the record cannot be allocated. The reason went to the console.
+// its labels or its main program are faulty, its first token is bad, the
+// record cannot be allocated (or the host's memory for it is too small),
+// or the config is faulty (a hook without an interval). The reason went to
+// the console.
 constexpr int32_t RUN_NOT_STARTED = -1;
 
 // Runs the script the config's reader serves. Returns 0 after a normal end,

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/names.h"
+#include "interp/host_functions.h"
 #include "interp/statements.h"
 #include "interp/tokens.h"
 #include "text/loader.h"
@@ -45,19 +46,48 @@ void copy_back_exposed(Interpreter& interp, CallFrame& frame, VariableTable& cal
     }
 }
 
-// Finds the procedure by its name in upper case and checks that a frame is
-// free for it. Kept apart so the upper-case copy of the name is not on the
-// stack while the callee runs.
-[[gnu::noinline]] const ProcedureEntry* find_callee(Interpreter& interp, const char* name) {
+// What a name calls: a procedure of the script, else one of the host's
+// functions.
+struct Callee {
+    const ProcedureEntry* procedure;
+    const HostFunction* host;
+};
+
+// Finds the callee by its name in upper case and, for a procedure, checks
+// that a frame is free for it; neither ends the run. Kept apart so the
+// upper-case copy of the name is not on the stack while the callee runs.
+[[gnu::noinline]] Callee find_callee(Interpreter& interp, const char* name) {
     char upper[MAX_NAME_LENGTH + 1];
     size_t length = strnlen(name, MAX_NAME_LENGTH);
     for (size_t i = 0; i < length; i++) upper[i] = ascii_upper(name[i]);
     upper[length] = '\0';
 
-    const ProcedureEntry* entry = find_procedure(interp.procedures, upper);
-    if (!entry) runtime_error(interp, "UNKNOWN PROCEDURE", upper);
-    if (call_depth(interp) >= MAX_CALL_FRAMES - 1) runtime_error(interp, "CALL STACK OVERFLOW", upper);
-    return entry;
+    if (const ProcedureEntry* entry = find_procedure(interp.procedures, upper)) {
+        if (call_depth(interp) >= MAX_CALL_FRAMES - 1) runtime_error(interp, "CALL STACK OVERFLOW", upper);
+        return {entry, nullptr};
+    }
+    if (const HostFunction* host = find_host_function(interp.functions, upper)) return {nullptr, host};
+    runtime_error(interp, "UNKNOWN PROCEDURE", upper);
+}
+
+// A host function takes no frame: its handler runs with the argument values
+// and gives back a value, none, or one of the two refusals built-ins give.
+[[gnu::noinline]] bool call_host_function(Interpreter& interp, const HostFunction& function, const char* name,
+                                          const double* args, int arg_count, double* value) {
+    if (arg_count < function.min_args || arg_count > function.max_args)
+        runtime_error(interp, "BAD FUNCTION ARGUMENTS", name);
+    double result = 0;
+    switch (function.handler(args, arg_count, &result, interp.user)) {
+        case HostResult::VALUE:
+            if (value) *value = result;
+            return true;
+        case HostResult::NO_VALUE:
+            return false;
+        case HostResult::BAD_ARGUMENTS:
+            runtime_error(interp, "BAD FUNCTION ARGUMENTS", name);
+        default:
+            runtime_error(interp, "BAD FUNCTION ARGUMENT", name);
+    }
 }
 
 // Enters the loaded callee, runs its body and comes back to the caller.
@@ -69,6 +99,7 @@ bool run_callee(Interpreter& interp, CallFrame& frame, const double* args, int a
 
     interp.has_return_value = 0;
     interp.current_frame = &frame;
+    if (call_depth(interp) > interp.deepest_call) interp.deepest_call = call_depth(interp);
 
     // The first token is what follows the label's colon on its own line.
     advance(interp);
@@ -132,7 +163,9 @@ void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
 }  // namespace
 
 bool call_procedure(Interpreter& interp, const char* name, const double* args, int arg_count, double* value) {
-    const ProcedureEntry* entry = find_callee(interp, name);
+    Callee callee = find_callee(interp, name);
+    if (callee.host) return call_host_function(interp, *callee.host, name, args, arg_count, value);
+    const ProcedureEntry* entry = callee.procedure;
 
     CallFrame& frame = interp.current_frame[1];
     frame.vars = &frame.own_vars;

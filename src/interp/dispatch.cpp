@@ -18,6 +18,13 @@ namespace {
 // script within a known stack.
 void enter_statement(Interpreter& interp) {
     if (++interp.statement_depth > MAX_NESTING_DEPTH) runtime_error(interp, "NESTING TOO DEEP", nullptr);
+    if (interp.statement_depth > interp.deepest_nesting) interp.deepest_nesting = interp.statement_depth;
+}
+
+// The hook's turn came: it may ask the run to stop.
+[[gnu::noinline]] void run_hook(Interpreter& interp) {
+    interp.steps_to_hook = interp.hook_interval;
+    if (interp.hook && !interp.hook(interp.user)) stop_with_error(interp, "REXX ERROR: STOPPED BY HOST");
 }
 
 [[gnu::cold, noreturn]] void bad_statement(Interpreter& interp) {
@@ -38,9 +45,13 @@ void execute_name_statement(Interpreter& interp) {
 
 }  // namespace
 
+// Each statement and each loop pass is a step: the budget, the hook and the
+// host's stop request are all looked at here, before the step runs.
 void count_step(Interpreter& interp) {
     if (interp.steps_left == 0) stop_with_error(interp, "REXX ERROR: STEP BUDGET EXHAUSTED");
     interp.steps_left--;
+    if (--interp.steps_to_hook == 0) run_hook(interp);
+    if (interp.stop_request->load(std::memory_order_relaxed)) stop_with_error(interp, "REXX ERROR: STOPPED BY HOST");
 }
 
 void execute_statement(Interpreter& interp) {

@@ -60,6 +60,22 @@ struct Interpreter {
     // budget starts with the largest count, which no run reaches.
     uint64_t steps_left;
 
+    // What the host gave the run besides its script and console.
+    void* user;
+    const HostFunctions* functions;  // null when none
+    Hook hook;                       // null when none
+    uint32_t hook_interval;
+    uint32_t steps_to_hook;                  // counted down; the hook runs when it reaches 0
+    const std::atomic<bool>* stop_request;  // never null: a flag that stays clear when the host has none
+
+    // The run's high-water marks and where its error stood, for the report.
+    int32_t deepest_nesting;
+    int32_t deepest_expression;
+    int32_t deepest_call;
+    int32_t most_variables;
+    int32_t error_line;  // from 1; 0 while no error has a place
+    int32_t error_column;
+
     ControlSignal signal;  // a LEAVE, ITERATE or RETURN on its way out
     char loop_name[MAX_NAME_LENGTH + 1];
     double return_value;

@@ -49,6 +49,8 @@ void runtime_error(Interpreter& interp, const char* message, const char* detail)
     // a long detail can lose its tail.
     unsigned line = (unsigned)cursor.line + 1;
     unsigned column = (unsigned)cursor.column + 1;
+    interp.error_line = (int32_t)line;
+    interp.error_column = (int32_t)column;
     if (detail)
         snprintf(text, sizeof text, "REXX ERROR:<%u,%u> %s %s", line, column, message, detail);
     else
@@ -58,6 +60,8 @@ void runtime_error(Interpreter& interp, const char* message, const char* detail)
 
 void lexical_error(Interpreter& interp, const char* message) {
     const SourceBuffer& buffer = interp.current_frame->source;
+    interp.error_line = (int32_t)buffer.cursor.line + 1;
+    interp.error_column = (int32_t)buffer.cursor.column + 1;
     unsigned position = buffer.cursor.position;
     unsigned c = position < buffer.length ? (unsigned char)buffer.text[position] : 0;
     char line[ERROR_MESSAGE_SIZE];

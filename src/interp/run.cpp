@@ -29,22 +29,43 @@ namespace {
     stop_with_error(interp, text);
 }
 
-// The record, zero-filled, with the host's settings in place.
+// A stop request that is never made, for hosts that have none.
+const std::atomic<bool> never_stopped{false};
+
+// The record, zero-filled, with the host's settings in place: in the
+// host's memory when it gives some (and enough), else allocated.
 Interpreter* allocate(const Config& config) {
-    Interpreter* interp = static_cast<Interpreter*>(calloc(1, sizeof(Interpreter)));
-    if (!interp) return nullptr;
+    Interpreter* interp;
+    if (config.record_memory) {
+        if (config.record_memory_size < sizeof(Interpreter) ||
+            reinterpret_cast<uintptr_t>(config.record_memory) % alignof(Interpreter) != 0)
+            return nullptr;
+        interp = static_cast<Interpreter*>(config.record_memory);
+        memset(static_cast<void*>(interp), 0, sizeof(Interpreter));
+    } else {
+        interp = static_cast<Interpreter*>(calloc(1, sizeof(Interpreter)));
+        if (!interp) return nullptr;
+    }
     interp->console = complete_console(config.console);
     interp->numeric = DEFAULT_NUMERIC_SETTINGS;
     interp->steps_left = config.step_budget != 0 ? config.step_budget : UINT64_MAX;
     interp->reader = config.reader;
+    interp->user = config.user;
+    interp->functions = config.functions;
+    interp->hook = config.hook;
+    // Without a hook the count runs down from the largest interval and
+    // starts again: nothing is called.
+    interp->hook_interval = config.hook ? config.hook_interval : UINT32_MAX;
+    interp->steps_to_hook = interp->hook_interval;
+    interp->stop_request = config.stop_request ? config.stop_request : &never_stopped;
     return interp;
 }
 
-void release(Interpreter* interp) {
+void release(Interpreter* interp, const Config& config) {
 #ifndef QUERN_NO_STDIO
     if (interp->file_script.file) fclose(interp->file_script.file);
 #endif
-    free(interp);
+    if (static_cast<void*>(interp) != config.record_memory) free(interp);
 }
 
 // Scans the labels, prepares frame 0 as MAIN, loads its text and reads its
@@ -75,9 +96,29 @@ void print_message(Interpreter& interp) {
     console_putc(interp, '\n');
 }
 
+// What the host asked to learn of the run.
+void fill_report(const Interpreter& interp, int32_t status, bool reported, RunReport& report) {
+    report.status = status;
+    report.message[0] = '\0';
+    if (reported) {
+        // The stored message, without the line end a lexical error's carries.
+        size_t length = strnlen(interp.message, sizeof report.message - 1);
+        while (length > 0 && interp.message[length - 1] == '\n') length--;
+        memcpy(report.message, interp.message, length);
+        report.message[length] = '\0';
+    }
+    report.line = reported ? interp.error_line : 0;
+    report.column = reported ? interp.error_column : 0;
+    report.deepest_nesting = interp.deepest_nesting;
+    report.deepest_expression = interp.deepest_expression;
+    report.deepest_call = interp.deepest_call;
+    report.most_variables = interp.most_variables;
+}
+
 // Prepares the record and runs it; releases it on every path.
-int32_t run_record(Interpreter& interp) {
+int32_t run_record(Interpreter& interp, const Config& config) {
     int32_t result = 0;
+    bool reported = true;
     if (recovery_run(interp, prepare) != 0) {
         print_message(interp);
         result = RUN_NOT_STARTED;
@@ -89,24 +130,40 @@ int32_t run_record(Interpreter& interp) {
                 break;
             case JUMP_EXIT:
                 result = interp.exit_status;
+                reported = false;
                 break;
             default:
+                reported = false;
                 break;
         }
     }
     console_flush(interp);
-    release(&interp);
+    if (config.report) fill_report(interp, result, reported, *config.report);
+    release(&interp, config);
     return result;
 }
 
 // The one report of a run that cannot even have its record.
-int32_t not_started(const Config& config) {
-    static const char message[] = "REXX ERROR: INTERP_MALLOC ERROR\n";
+int32_t not_started(const Config& config, const char* message) {
     Console console = complete_console(config.console);
-    console.write(console.context, message, sizeof message - 1);
+    console.write(console.context, message, strlen(message));
+    console.write(console.context, "\n", 1);
     console.flush(console.context);
+    if (config.report) {
+        *config.report = RunReport{};
+        config.report->status = RUN_NOT_STARTED;
+        size_t length = strnlen(message, sizeof config.report->message - 1);
+        memcpy(config.report->message, message, length);
+        config.report->message[length] = '\0';
+    }
     return RUN_NOT_STARTED;
 }
+
+constexpr char CANNOT_START[] = "REXX ERROR: INTERP_MALLOC ERROR";
+
+// A hook with no interval would never know when to run.
+bool config_is_sound(const Config& config) { return !(config.hook && config.hook_interval == 0); }
+constexpr char HOOK_WITHOUT_INTERVAL[] = "REXX ERROR: HOOK INTERVAL IS 0";
 
 #ifndef QUERN_NO_STDIO
 // Only a regular file is a script: a directory opens but cannot be read.
@@ -123,27 +180,31 @@ bool is_regular_file(FILE* file) {
 
 }  // namespace
 
+size_t record_size() { return sizeof(Interpreter); }
+
 int32_t run(const Config& config) {
+    if (!config_is_sound(config)) return not_started(config, HOOK_WITHOUT_INTERVAL);
     Interpreter* interp = allocate(config);
-    if (!interp) return not_started(config);
-    return run_record(*interp);
+    if (!interp) return not_started(config, CANNOT_START);
+    return run_record(*interp, config);
 }
 
 #ifndef QUERN_NO_STDIO
 int32_t run_file(const char* path, const Config& config) {
+    if (!config_is_sound(config)) return not_started(config, HOOK_WITHOUT_INTERVAL);
     FILE* file = path ? fopen(path, "rb") : nullptr;
     if (file && !is_regular_file(file)) {
         fclose(file);
         file = nullptr;
     }
-    if (!file) return not_started(config);
+    if (!file) return not_started(config, CANNOT_START);
     Interpreter* interp = allocate(config);
     if (!interp) {
         fclose(file);
-        return not_started(config);
+        return not_started(config, CANNOT_START);
     }
     interp->reader = file_reader(interp->file_script, file);
-    return run_record(*interp);
+    return run_record(*interp, config);
 }
 #endif
 

@@ -16,6 +16,7 @@ namespace {
 // one level; the bound keeps an expression's native stack small and known.
 void enter_nested(Interpreter& interp) {
     if (++interp.expression_depth > MAX_EXPRESSION_DEPTH) runtime_error(interp, "EXPRESSION TOO DEEP", nullptr);
+    if (interp.expression_depth > interp.deepest_expression) interp.deepest_expression = interp.expression_depth;
 }
 
 void leave_nested(Interpreter& interp) { interp.expression_depth--; }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/names.h"
+#include "interp/interpreter.h"
 #include "interp/recovery.h"
 
 namespace quern {
@@ -27,6 +28,7 @@ Variable* find_or_create_variable(Interpreter& interp, const char* name, Variabl
         stop_with_error(interp, message);
     }
     Variable& row = table.entries[table.count++];
+    if (table.count > interp.most_variables) interp.most_variables = table.count;
     size_t length = strnlen(name, MAX_NAME_LENGTH);
     memcpy(row.name, name, length);
     row.name[length] = '\0';

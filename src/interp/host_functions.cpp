@@ -1,0 +1,59 @@
+#include "interp/host_functions.h"
+
+#include "base/config.h"
+#include "base/names.h"
+#include "lex/reserved_names.h"
+
+namespace quern {
+
+namespace {
+
+// Whether a registered name (any case) and an upper-case name are the same.
+bool same_name_any_case(const char* registered, const char* upper) {
+    while (ascii_upper(*registered) == *upper) {
+        if (*upper == '\0') return true;
+        registered++;
+        upper++;
+    }
+    return false;
+}
+
+// A name a script can write in a call: a letter or underscore, then
+// letters, digits and underscores, at most MAX_NAME_LENGTH in all. Its
+// upper-case form goes into `upper`.
+bool valid_name(const char* name, char upper[MAX_NAME_LENGTH + 1]) {
+    if (!name || !(is_ascii_letter((unsigned char)name[0]) || name[0] == '_')) return false;
+    int length = 0;
+    for (; name[length]; length++) {
+        unsigned char c = (unsigned char)name[length];
+        if (length == MAX_NAME_LENGTH || !(is_ascii_letter(c) || is_ascii_digit(c) || c == '_')) return false;
+        upper[length] = ascii_upper((char)c);
+    }
+    upper[length] = '\0';
+    return true;
+}
+
+}  // namespace
+
+Registration register_function(HostFunctions& table, const char* name, int min_args, int max_args,
+                               HostHandler handler) {
+    char upper[MAX_NAME_LENGTH + 1];
+    if (!valid_name(name, upper)) return Registration::BAD_NAME;
+    if (is_reserved_name(upper)) return Registration::RESERVED_NAME;
+    if (find_host_function(&table, upper)) return Registration::DUPLICATE_NAME;
+    if (!handler) return Registration::NO_HANDLER;
+    if (min_args < 0 || min_args > max_args || max_args > MAX_CALL_ARGS) return Registration::BAD_COUNTS;
+    if (!table.rows || table.count < 0 || table.count >= table.capacity) return Registration::TABLE_FULL;
+    table.rows[table.count++] = {name, (uint8_t)min_args, (uint8_t)max_args, handler};
+    return Registration::DONE;
+}
+
+const HostFunction* find_host_function(const HostFunctions* functions, const char* upper_name) {
+    if (!functions || !functions->rows) return nullptr;
+    for (int i = 0; i < functions->count; i++)
+        if (same_name_any_case(functions->rows[i].name, upper_name)) return &functions->rows[i];
+    return nullptr;
+}
+
+
+}  // namespace quern
