@@ -3,6 +3,7 @@
 //   NAME.out     exact output after the banner (required)
 //   NAME.status  exit status when it is not 0 (as the shell sees it, or negative)
 //   NAME.in      standard input (otherwise the input is empty)
+//   NAME.args    options for the program, put before the script's path
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -125,6 +127,19 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Options for the program: words separated by blanks and line ends.
+    std::vector<std::string> options;
+    std::string args_text;
+    if (read_file(base + ".args", args_text)) {
+        std::istringstream words(args_text);
+        for (std::string word; words >> word;) options.push_back(word);
+    }
+    std::vector<char*> child_argv;
+    child_argv.push_back(const_cast<char*>(quern.c_str()));
+    for (std::string& option : options) child_argv.push_back(option.data());
+    child_argv.push_back(const_cast<char*>(script.c_str()));
+    child_argv.push_back(nullptr);
+
     int out_pipe[2], err_pipe[2];
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return 2;
     pid_t child = fork();
@@ -135,7 +150,7 @@ int main(int argc, char** argv) {
         close(out_pipe[0]);
         close(err_pipe[0]);
         alarm(60);  // a hung script fails instead of stalling the suite
-        execl(quern.c_str(), quern.c_str(), script.c_str(), (char*)nullptr);
+        execv(quern.c_str(), child_argv.data());
         _exit(127);
     }
     close(input);

@@ -6,6 +6,18 @@
 // qemu-arm, with semihosting standing in for the C library's system calls.
 // With --stack-peak before the path it also reports the deepest the run
 // took the stack (not under AddressSanitizer, which watches that memory).
+//
+// It also serves as the test host of the embedding interface. It registers
+// a few functions of its own (HOST_ADD, HOST_NOTE, HOST_ROOT, HOST_WHOLE,
+// HOST_STOP, HOST_HOOKS), which scripts that do not call them never see,
+// and takes these options before the path:
+//   --hook N            a hook every N steps (it counts its calls)
+//   --stop-at-hook K    the hook asks the run to stop at its K-th call
+//   --budget N          a step budget of N
+//   --report            prints the run report after the run
+//   --registrations     prints what registering a few faulty functions gives
+#include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +33,99 @@ void host_put_char(char c) { putchar((unsigned char)c); }
 int host_get_char() { return getchar(); }
 
 const quern_embed::CharDevice HOST = {host_put_char, host_get_char};
+
+// ---- The test host's functions and hook ------------------------------------
+
+struct TestHost {
+    unsigned hook_calls;
+    unsigned stop_at_hook;  // 0: never
+    std::atomic<bool> stop_request;
+};
+
+quern::HostResult host_add(const double* args, int, double* result, void*) {
+    *result = args[0] + args[1];
+    return quern::HostResult::VALUE;
+}
+
+quern::HostResult host_note(const double* args, int, double*, void*) {
+    printf("note: %g\n", args[0]);
+    return quern::HostResult::NO_VALUE;
+}
+
+quern::HostResult host_root(const double* args, int, double* result, void*) {
+    if (args[0] < 0) return quern::HostResult::BAD_ARGUMENT;
+    *result = sqrt(args[0]);
+    return quern::HostResult::VALUE;
+}
+
+quern::HostResult host_whole(const double* args, int, double* result, void*) {
+    if (floor(args[0]) != args[0]) return quern::HostResult::BAD_ARGUMENTS;
+    *result = args[0];
+    return quern::HostResult::VALUE;
+}
+
+quern::HostResult host_stop(const double*, int, double*, void* user) {
+    static_cast<TestHost*>(user)->stop_request = true;
+    return quern::HostResult::NO_VALUE;
+}
+
+quern::HostResult host_hooks(const double*, int, double* result, void* user) {
+    *result = static_cast<TestHost*>(user)->hook_calls;
+    return quern::HostResult::VALUE;
+}
+
+bool count_hook(void* user) {
+    TestHost& host = *static_cast<TestHost*>(user);
+    host.hook_calls++;
+    return host.hook_calls != host.stop_at_hook;
+}
+
+quern::HostFunction function_rows[8];
+quern::HostFunctions functions = {function_rows, 8, 0};
+
+void register_test_functions() {
+    quern::register_function(functions, "host_add", 2, 2, host_add);
+    quern::register_function(functions, "Host_Note", 1, 1, host_note);
+    quern::register_function(functions, "HOST_ROOT", 1, 1, host_root);
+    quern::register_function(functions, "host_whole", 1, 1, host_whole);
+    quern::register_function(functions, "host_stop", 0, 0, host_stop);
+    quern::register_function(functions, "host_hooks", 0, 0, host_hooks);
+}
+
+// What registering faulty functions gives, one line each.
+void print_registrations() {
+    static const char* const names[] = {"DONE",           "BAD_NAME",   "RESERVED_NAME", "DUPLICATE_NAME",
+                                        "TABLE_FULL",     "NO_HANDLER", "BAD_COUNTS"};
+    quern::HostFunction rows[1];
+    quern::HostFunctions small = {rows, 1, 0};
+    char long_name[300];
+    memset(long_name, 'n', sizeof long_name - 1);
+    long_name[sizeof long_name - 1] = '\0';
+    struct Attempt {
+        const char* what;
+        const char* name;
+        int min_args, max_args;
+        quern::HostHandler handler;
+    } attempts[] = {
+        {"first", "first", 1, 1, host_root},        {"again in another case", "FIRST", 1, 1, host_root},
+        {"table full", "second", 1, 1, host_root},  {"empty name", "", 1, 1, host_root},
+        {"digit first", "9lives", 1, 1, host_root}, {"a dot", "a.b", 1, 1, host_root},
+        {"too long", long_name, 1, 1, host_root},   {"a keyword", "Say", 1, 1, host_root},
+        {"a built-in", "sqrt", 1, 1, host_root},    {"no handler", "none", 1, 1, nullptr},
+        {"min above max", "counts", 2, 1, host_root}, {"five arguments", "many", 0, 5, host_root},
+    };
+    for (const Attempt& attempt : attempts) {
+        quern::Registration result =
+            quern::register_function(small, attempt.name, attempt.min_args, attempt.max_args, attempt.handler);
+        printf("%s: %s (%d registered)\n", attempt.what, names[(int)result], small.count);
+    }
+}
+
+void print_report(const quern::RunReport& report) {
+    printf("REPORT status=%d line=%d column=%d nesting=%d expression=%d call=%d variables=%d message=[%s]\n",
+           (int)report.status, (int)report.line, (int)report.column, (int)report.deepest_nesting,
+           (int)report.deepest_expression, (int)report.deepest_call, (int)report.most_variables, report.message);
+}
 
 // The whole file, or null when it cannot be read or does not fit 32 bits.
 char* read_whole_file(const char* path, int32_t* size) {
@@ -71,16 +176,39 @@ size_t stack_peak(volatile unsigned char* top) {
 
 int main(int argc, char** argv) {
     volatile unsigned char* stack_top = static_cast<volatile unsigned char*>(__builtin_frame_address(0));
-    bool measure_stack = argc == 3 && strcmp(argv[1], "--stack-peak") == 0;
-    if (measure_stack) {
-        argc--;
-        argv++;
-    }
-
+    bool measure_stack = false, report_wanted = false, registrations_wanted = false;
+    static TestHost host;
     quern::Config config = {};
     config.console = quern_embed::char_console(HOST);
+    config.user = &host;
+    config.functions = &functions;
+    config.stop_request = &host.stop_request;
+    register_test_functions();
+    while (argc > 2 && strncmp(argv[1], "--", 2) == 0) {
+        if (strcmp(argv[1], "--stack-peak") == 0) {
+            measure_stack = true;
+        } else if (strcmp(argv[1], "--report") == 0) {
+            report_wanted = true;
+        } else if (strcmp(argv[1], "--registrations") == 0) {
+            registrations_wanted = true;
+        } else if (strcmp(argv[1], "--hook") == 0 && argc > 3) {
+            config.hook = count_hook;
+            config.hook_interval = (uint32_t)strtoul(argv[2], nullptr, 10);
+            argc--, argv++;
+        } else if (strcmp(argv[1], "--budget") == 0 && argc > 3) {
+            config.step_budget = strtoull(argv[2], nullptr, 10);
+            argc--, argv++;
+        } else if (strcmp(argv[1], "--stop-at-hook") == 0 && argc > 3) {
+            host.stop_at_hook = (unsigned)strtoul(argv[2], nullptr, 10);
+            argc--, argv++;
+        } else {
+            break;
+        }
+        argc--, argv++;
+    }
 
     quern::print_banner(config.console, quern::current_year());
+    if (registrations_wanted) print_registrations();
     if (argc != 2) {
         quern::print_usage(config.console);
         fflush(stdout);
@@ -94,10 +222,13 @@ int main(int argc, char** argv) {
         return -1;
     }
     quern::MemoryScript script;
+    quern::RunReport report;
     config.reader = quern::memory_reader(script, bytes, size);
+    if (report_wanted) config.report = &report;
     if (measure_stack) paint_stack(stack_top);
     int32_t status = quern::run(config);
     if (measure_stack) printf("\nSTACK PEAK %lu\n", (unsigned long)stack_peak(stack_top));
+    if (report_wanted) print_report(report);
     fflush(stdout);
     free(bytes);
     return status == quern::RUN_FAILED ? 1 : status;

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -272,4 +274,95 @@ TEST(RunDriver, StepBudgetLetsExactlyThatManyStepsRun) {
         EXPECT_EQ(run.result, c.result) << c.budget;
         EXPECT_EQ(run.output, c.output) << c.budget;
     }
+}
+
+// A host may give the record's memory: the run uses it and frees nothing;
+// memory too small or misaligned is a run that cannot start, as when the
+// record cannot be allocated.
+TEST(RunDriver, TheRecordInTheHostsMemory) {
+    const std::string text = "x = 6\nsay x * 7\n";
+    std::vector<uint64_t> memory(record_size() / sizeof(uint64_t) + 2, 0xA5A5A5A5A5A5A5A5u);  // 8-aligned
+    struct Case {
+        void* at;
+        size_t size;
+        int32_t result;
+        const char* output;
+    } cases[] = {
+        {memory.data(), record_size(), 0, "42\n"},
+        {memory.data(), record_size() - 1, RUN_NOT_STARTED, "REXX ERROR: INTERP_MALLOC ERROR\n"},
+        {reinterpret_cast<char*>(memory.data()) + 4, record_size(), RUN_NOT_STARTED,
+         "REXX ERROR: INTERP_MALLOC ERROR\n"},
+    };
+    for (const Case& c : cases) {
+        for (int twice = 0; twice < 2; twice++) {  // the same memory serves run after run
+            CapturedConsole console;
+            MemoryScript script;
+            Config config = {};
+            config.reader = memory_reader(script, text.data(), (int32_t)text.size());
+            config.console = console.console;
+            config.record_memory = c.at;
+            config.record_memory_size = c.size;
+            RunOutcome run = finish(quern::run(config), console);
+            EXPECT_EQ(run.result, c.result) << c.size;
+            EXPECT_EQ(run.output, c.output) << c.size;
+        }
+    }
+}
+
+// A stop requested before the run starts is honoured at its first step;
+// one that is cleared again lets the next run go.
+TEST(RunDriver, StopRequestBeforeTheRun) {
+    const std::string text = "say 'never'\n";
+    std::atomic<bool> stop{true};
+    for (bool stopped : {true, false}) {
+        stop = stopped;
+        CapturedConsole console;
+        MemoryScript script;
+        RunReport report;
+        Config config = {};
+        config.reader = memory_reader(script, text.data(), (int32_t)text.size());
+        config.console = console.console;
+        config.stop_request = &stop;
+        config.report = &report;
+        RunOutcome run = finish(quern::run(config), console);
+        EXPECT_EQ(run.result, stopped ? RUN_FAILED : 0);
+        EXPECT_EQ(run.output, stopped ? "REXX ERROR: STOPPED BY HOST\n" : "never\n");
+        EXPECT_STREQ(report.message, stopped ? "REXX ERROR: STOPPED BY HOST" : "");
+    }
+}
+
+// What the script wrote before PULL reaches the console's flush before the
+// run waits for input, so a prompt shows when the output is a pipe.
+TEST(RunDriver, OutputIsFlushedBeforePullReads) {
+    struct PromptConsole {
+        std::string output;
+        size_t flushed = 0;
+        std::string seen_at_first_read;  // what had been flushed when input was first wanted
+        bool read = false;
+        const char* input = "7\n";
+    } state;
+    Console console = {
+        [](void* context, const char* text, size_t length) {
+            static_cast<PromptConsole*>(context)->output.append(text, length);
+        },
+        [](void* context) {
+            auto& self = *static_cast<PromptConsole*>(context);
+            self.flushed = self.output.size();
+        },
+        [](void* context) -> int {
+            auto& self = *static_cast<PromptConsole*>(context);
+            if (!self.read) self.seen_at_first_read = self.output.substr(0, self.flushed);
+            self.read = true;
+            return *self.input ? (unsigned char)*self.input++ : -1;
+        },
+        &state,
+    };
+    const std::string text = "say 'how many?'\npull n\nsay n * 2\n";
+    MemoryScript script;
+    Config config = {};
+    config.reader = memory_reader(script, text.data(), (int32_t)text.size());
+    config.console = console;
+    EXPECT_EQ(quern::run(config), 0);
+    EXPECT_EQ(state.seen_at_first_read, "how many?\n");
+    EXPECT_EQ(state.output, "how many?\n14\n");
 }

@@ -1,0 +1,1 @@
+say host_root(-1) 'never'

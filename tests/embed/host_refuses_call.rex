@@ -1,0 +1,1 @@
+say host_whole(2.5)

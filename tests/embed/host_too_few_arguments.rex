@@ -1,0 +1,1 @@
+say host_add(1)

@@ -1,0 +1,2 @@
+say 'first'
+host_note(1, 2)

@@ -1,0 +1,2 @@
+say 'out'
+exit 7

@@ -1,0 +1,1 @@
+say host_missing(1)
