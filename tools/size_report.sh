@@ -43,8 +43,8 @@ for entry in \
   "math:math library (libm: sqrt, exp, log, pow, trigonometry)" \
   "printf-double:printing doubles (_printf_float, dtoa)" \
   "printf:printf family, integers and strings" \
-  "strtod:decimal text to double (strtod)" \
-  "dtoa-strtod-shared:big-number helpers shared by dtoa and strtod" \
+  "strtod:the C library's strtod (none: the core converts text itself)" \
+  "dtoa-strtod-shared:big-number helpers of dtoa" \
   "double-arithmetic:software double arithmetic (libgcc)" \
   "stdio:stdio streams (none when built with QUERN_NO_STDIO)" \
   "malloc:allocator (calloc for the record)" \
