@@ -1,0 +1,27 @@
+# The README's small host is examples/host/small_host.cpp, word for word,
+# and it runs as its .out file says.
+#   cmake -DHOST=<built program> -DSOURCE=<small_host.cpp> -DEXPECTED=<small_host.out> -DREADME=<README.md> -P small_host_check.cmake
+execute_process(COMMAND ${HOST} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "small host: status ${status}\n${output}${errors}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT output STREQUAL expected)
+  message(FATAL_ERROR "small host printed:\n${output}\nexpected:\n${expected}")
+endif()
+
+file(READ ${SOURCE} source)
+file(READ ${README} readme)
+set(marker "<!-- examples/host/small_host.cpp -->\n```cpp\n")
+string(FIND "${readme}" "${marker}" start)
+if(start LESS 0)
+  message(FATAL_ERROR "README.md shows no small host (the marker line is missing)")
+endif()
+string(LENGTH "${marker}" marker_length)
+math(EXPR start "${start} + ${marker_length}")
+string(SUBSTRING "${readme}" ${start} -1 rest)
+string(FIND "${rest}" "```\n" end)
+string(SUBSTRING "${rest}" 0 ${end} shown)
+if(NOT shown STREQUAL source)
+  message(FATAL_ERROR "README.md's small host differs from examples/host/small_host.cpp")
+endif()
