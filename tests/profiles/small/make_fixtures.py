@@ -15,6 +15,7 @@ profile allows, in the way fuzz/deep_nesting.py does for the default limits:
 every bound used up at once at the innermost point. The micro:bit image's
 stack measurement runs them too (examples/microbit/CMakeLists.txt).
 """
+import math
 import os
 import re
 
@@ -274,6 +275,21 @@ column = len('do 1 until ') + len('abs(') * (INNER_CALLS + 1) + 1 + 1
 w('deepest_run_one_call_more', deepest(extra_calls=1), runtime_error(2, column, 'EXPRESSION TOO DEEP'), 1)
 text = deepest(extra_blocks=-1, extra_frames=1)
 w('deepest_run_one_frame_more', text, runtime_error(3, 1, 'CALL STACK OVERFLOW P%d' % FRAMES), 1)
+# Errors that format their message at the innermost point: a variable
+# that does not exist (the cursor after the ")" that follows its name),
+# and a character the lexer does not know (its place in the last text).
+text = deepest(innermost=lambda calls: 'do 1 until %s\nend\n' % nested_calls(calls, 'x'))
+column = len('do 1 until ') + len('abs(') * INNER_CALLS + len('x)') + 1
+w('deepest_run_unknown_variable', text, runtime_error(2, column, 'UNKNOWN VARIABLE X'), 1)
+text = deepest(innermost=lambda calls: 'say %s\n' % nested_calls(calls, '1 ?'))
+last_text = text[text.index(last + ':') + len(last) + 1:]
+w('deepest_run_lexical_error', text, lexer_error('Unknown character', last_text.index('?'), len(last_text), '?'), 1)
+
+
+# A built-in whose C library code takes the most stack: the tangent of a
+# large number, whose argument reduction keeps arrays on the stack.
+text = deepest(innermost=lambda calls: 'do 1 until %s < 1E300\nend\n' % nested_calls(calls - 1, 'tan(8.5E200)'))
+w('deepest_run_tangent', text, '7\n' + deepest_report, args='--report')
 
 
 # The innermost statement a SAY whose value the C library formats, or a
@@ -289,6 +305,35 @@ def innermost_host(calls):
 w('deepest_run_say', deepest(innermost=innermost_say), '0.123456789 1.42857143E+29\n7\n' + deepest_report,
   args='--report')
 w('deepest_run_host', deepest(innermost=innermost_host), '1.5\n7\n' + deepest_report, args='--report --hook 1')
+
+
+# ---- numbers printed with twenty digits ----------------------------------------------
+# Enough digits for every double to print exactly. On the micro:bit the
+# C library's printing takes heap for these (its measurement runs this
+# script too). Each value is printed as the core does it: plain notation
+# with DIGITS - 1 - E places (E the decimal exponent), trailing zeros
+# dropped, or with an exponent from DIGITS on, the mantissa divided by an
+# exact power of ten.
+def plain(value, digits):
+    e = math.floor(math.log10(abs(value)))
+    assert -6 <= e < digits
+    text = '%.*f' % (max(digits - 1 - e, 0), value)
+    return text.rstrip('0').rstrip('.') if '.' in text else text
+
+
+def exponential(value, digits):
+    e = math.floor(math.log10(abs(value)))
+    assert digits <= e <= 22  # ten to the power e is exact
+    mantissa = value / 10.0 ** e
+    text = '%.*f' % (digits - 1, mantissa)
+    return text.rstrip('0').rstrip('.') + 'E+%d' % e
+
+
+cases = [('1 / 3', plain(1 / 3, 20)), ('2 / 3', plain(2 / 3, 20)), ('0.1 + 0.2', plain(0.1 + 0.2, 20)),
+         ('22 / 7', plain(22 / 7, 20)), ('1E19 / 7', plain(1e19 / 7, 20)),
+         ('0.0000019 / 1.1', plain(0.0000019 / 1.1, 20)), ('1E21 / 7', exponential(1e21 / 7, 20))]
+w('numbers_digits_20', 'numeric digits 20\n' + ''.join('say %s\n' % case for case, _ in cases),
+  ''.join(out + '\n' for _, out in cases))
 
 
 # ---- the board's own scripts ---------------------------------------------------------
