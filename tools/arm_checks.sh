@@ -16,11 +16,12 @@
 #   4. the small profile (examples/microbit/small_profile.h): its script
 #      suite (tests/profiles/small, and tests/embed) through the embed
 #      runner built with it, natively under the sanitizers (step 0) and
-#      under qemu-arm with newlib-nano; its firmware image for the BBC
-#      micro:bit (Cortex-M0, 16 KiB of RAM), its size report, the image
-#      booted on an emulated micro:bit with its output compared, and the
-#      stack and heap the profile's deepest scripts take on that image,
-#      which with the record and the static data must fit in its RAM.
+#      under qemu-arm on the image's own Cortex-M0 code with newlib-nano,
+#      and the deepest stack a script of it takes there; its firmware image
+#      for the BBC micro:bit (Cortex-M0, 16 KiB of RAM), its size report,
+#      the image booted on an emulated micro:bit with its output compared,
+#      and the stack and heap the profile's deepest scripts take on that
+#      image, which with the record and the static data must fit in its RAM.
 # Installs the cross tools with apt-get when they are missing (as root);
 # skips with a message only when they cannot be installed.
 set -euo pipefail
@@ -253,17 +254,36 @@ echo "== ARM: script suite under qemu-arm, newlib-nano script runner"
 run_suite build-arm-nano/quern-qemu || status=1
 [ "$microbit_status" -eq 0 ] || status=1
 
-# The small profile's suite on newlib-nano. qemu-arm runs A-profile code
-# only (its semihosting is the A-profile call), so the runner is built for
-# the same ARMv7-A Thumb as the one above; the Cortex-M0 code itself runs
-# the profile's deepest scripts on the emulated micro:bit.
-echo "== ARM: small profile's script suite under qemu-arm, newlib-nano script runner"
-cmake -S examples/embed -B build-arm-nano-small -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-none-eabi-qemu.cmake" \
-  -DQUERN_EMBED_PROFILE="$small_profile" >/dev/null
-cmake --build build-arm-nano-small -j"$jobs" >/dev/null
-printf '#!/bin/sh\nexec qemu-arm "$(dirname "$0")/quern_embed_runner.elf" "$@"\n' >build-arm-nano-small/quern-qemu
-chmod +x build-arm-nano-small/quern-qemu
-run_suite build-arm-nano-small/quern-qemu "${small_suite[@]}" || status=1
+# The small profile's suite on the micro:bit image's own code (Cortex-M0,
+# newlib-nano), through the embed runner built beside the image and run
+# under qemu-arm as a Linux process (examples/microbit/linux_user_m0.cpp).
+echo "== ARM: small profile's script suite under qemu-arm, Cortex-M0 embed runner"
+printf '#!/bin/sh\nexec qemu-arm "$(dirname "$0")/quern_embed_runner_m0.elf" "$@"\n' >build-microbit/quern-qemu
+chmod +x build-microbit/quern-qemu
+run_suite build-microbit/quern-qemu "${small_suite[@]}" || status=1
+
+# The same runner's stack peaks over that suite: its deepest script must be
+# one the micro:bit image measures (the runner's own frames differ from the
+# firmware's, so its figures are compared among themselves only).
+echo "== ARM: peak stack of one run, over the small profile's suite (Cortex-M0 embed runner)"
+m0_peaks=$(find_scripts -print0 "${small_suite[@]}" | sort -z |
+  xargs -0 -P"$jobs" -I{} sh -c '
+    base="${1%.rex}"; input="$base.in"; [ -f "$input" ] || input=/dev/null
+    options=""; [ -f "$base.args" ] && options=$(cat "$base.args")
+    peak=$(timeout 60 qemu-arm build-microbit/quern_embed_runner_m0.elf $options --stack-peak "$1" <"$input" 2>/dev/null |
+      sed -n "s/^STACK PEAK //p")
+    echo "${peak:-0} $(basename "$base")"' _ {} | sort -n)
+echo "$m0_peaks" | tail -n 3
+suite_deepest=$(echo "$m0_peaks" | tail -n 1 | cut -d' ' -f1)
+measured_deepest=$(sed -n 's/^STACK PEAK [0-9]* \(.*\)$/\1/p' examples/microbit/stack_peak_output.txt |
+  while read -r name; do echo "$m0_peaks" | awk -v n="$name" '$2 == n { print $1 }'; done | sort -n | tail -n 1)
+if [ -n "$measured_deepest" ] && [ "$suite_deepest" -le "$measured_deepest" ]; then
+  echo "the suite's deepest stack ($suite_deepest bytes) is reached by a script the micro:bit image measures"
+else
+  echo "the suite's deepest stack ($suite_deepest bytes) is deeper than any the micro:bit image measures"
+  echo "(${measured_deepest:-none}): add that script to MEASURED_SCRIPTS in examples/microbit/CMakeLists.txt"
+  status=1
+fi
 
 # The deepest stack any script test takes on the firmware's code, against
 # the reserve in examples/embed/cortex_m4.ld: above it the firmware would
