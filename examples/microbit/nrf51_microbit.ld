@@ -4,9 +4,13 @@
    among it), then the heap up to the end of RAM, which only the C library's
    number printing uses. With the stack at the bottom, an overrun leaves RAM
    and stops the processor instead of running into the data or the record.
-   The reserve is the deepest stack the small profile allows (its deepest
-   scripts, measured on this image by tools/arm_checks.sh, which fails when
-   they go deeper) and a margin. */
+   The reserve is the deepest stack the small profile allows and a margin:
+   its deepest scripts, measured on this image by tools/arm_checks.sh
+   (which fails when they go deeper), took 8612 bytes when it was set, with
+   the error message of an expression one level too deep formatted at the
+   innermost point. The heap was then left 548 bytes, which the C library's
+   printing of numbers with up to about 30 digits fits in (20 digits took
+   508); with more it stops the board ("C LIBRARY STOPPED"). */
 MEMORY
 {
   FLASH (rx)  : ORIGIN = 0x00000000, LENGTH = 256K

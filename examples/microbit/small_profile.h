@@ -14,8 +14,9 @@
 //   expression depth     16   parentheses, signs and argument lists open
 //   nesting depth        16   statements in progress, across all frames
 //
-// With these a run's record takes about 6 KiB, and the deepest run the
-// profile allows stays within the stack reserve of nrf51_microbit.ld.
+// With these a run's record takes 6336 bytes on a 32-bit ARM, and the
+// deepest run the profile allows about 8.4 KiB of stack on a Cortex-M0
+// (nrf51_microbit.ld sets the reserve from it).
 #pragma once
 
 #define QUERN_MAX_CALL_FRAMES 3

@@ -55,11 +55,11 @@ def clear(folder):
 
 
 def w(name, text, out, status=None, args=None, folder=D):
-    os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name + '.rex'), 'w') as f:
         f.write(text)
-    with open(os.path.join(folder, name + '.out'), 'w') as f:
-        f.write(out)
+    if out is not None:
+        with open(os.path.join(folder, name + '.out'), 'w') as f:
+            f.write(out)
     if status is not None:
         with open(os.path.join(folder, name + '.status'), 'w') as f:
             f.write('%d\n' % status)
@@ -79,9 +79,6 @@ def lexer_error(message, pos, length, char):
 def report(status=0, line=0, column=0, nesting=0, expression=0, call=0, variables=0, message=''):
     return ('REPORT status=%d line=%d column=%d nesting=%d expression=%d call=%d variables=%d message=[%s]\n'
             % (status, line, column, nesting, expression, call, variables, message))
-
-
-RUN_FAILED = -1000
 
 
 def nested_calls(depth, inner, function='abs'):
@@ -131,11 +128,12 @@ w('name_length_past_limit', text, lexer_error('Identifier too long', len(head) +
 head = "say 'ok'\nsay '"
 text = head + string + "s'\n"
 w('string_length_past_limit', text, 'ok\n' + lexer_error('String too long', len(head) + NAME, len(text), 's'), 1)
-# A label one character longer is never found: its caller's name is
-# already too long.
+# A label one character longer is never reached: its caller's name is
+# already too long. The main program's text ends before the label's line.
 head = 'say '
-text = head + label + 'x()\nexit\n' + label + 'x: return 1\n'
-w('label_length_past_limit', text, lexer_error('Identifier too long', len(head) + NAME, len(text[:text.index('exit') + 5]), 'x'), 1)
+main = head + label + 'x()\nexit\n'
+w('label_length_past_limit', main + label + 'x: return 1\n',
+  lexer_error('Identifier too long', len(head) + NAME, len(main), 'x'), 1)
 
 
 # ---- texts of TEXT and TEXT + 1 characters -----------------------------------
@@ -338,9 +336,11 @@ w('numbers_digits_20', 'numeric digits 20\n' + ''.join('say %s\n' % case for cas
 
 # ---- the board's own scripts ---------------------------------------------------------
 # The micro:bit image's stack measurement also runs a deepest script that
-# calls the image's own function at the innermost point (LED, a statement).
+# calls the image's own function at the innermost point (LED, a statement;
+# it prints "LED 1 ON"). Its output is checked with the measurement's
+# (examples/microbit/stack_peak_output.txt).
 def innermost_led(calls):
     return 'led(%s, 1)\n' % nested_calls(calls - 1, '1')
 
 
-w('deepest_run_led', deepest(innermost=innermost_led), 'LED 1 ON\n7\n', folder=os.path.join(D, 'board'))
+w('deepest_run_led', deepest(innermost=innermost_led), None, folder=os.path.join(D, 'board'))
