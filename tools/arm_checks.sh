@@ -275,7 +275,7 @@ m0_peaks=$(find_scripts -print0 "${small_suite[@]}" | sort -z |
     echo "${peak:-0} $(basename "$base")"' _ {} | sort -n)
 echo "$m0_peaks" | tail -n 3
 suite_deepest=$(echo "$m0_peaks" | tail -n 1 | cut -d' ' -f1)
-measured_deepest=$(sed -n 's/^STACK PEAK [0-9]* \(.*\)$/\1/p' examples/microbit/stack_peak_output.txt |
+measured_deepest=$(sed -n 's/^STACK PEAK N \(.*\)$/\1/p' examples/microbit/stack_peak_output.txt |
   while read -r name; do echo "$m0_peaks" | awk -v n="$name" '$2 == n { print $1 }'; done | sort -n | tail -n 1)
 if [ -n "$measured_deepest" ] && [ "$suite_deepest" -le "$measured_deepest" ]; then
   echo "the suite's deepest stack ($suite_deepest bytes) is reached by a script the micro:bit image measures"
