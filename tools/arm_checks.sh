@@ -12,7 +12,16 @@
 #   3. the whole script suite under qemu-arm against the core built as the
 #      firmware builds it (newlib-nano, memory reader, character console),
 #      through the script runner in examples/embed, and the deepest
-#      stack a script takes there.
+#      stack a script takes there;
+#   4. the small profile (examples/microbit/small_profile.h): its script
+#      suite (tests/profiles/small, and tests/embed) through the embed
+#      runner built with it, natively under the sanitizers (step 0) and
+#      under qemu-arm on the image's own Cortex-M0 code with newlib-nano,
+#      and the deepest stack a script of it takes there; its firmware image
+#      for the BBC micro:bit (Cortex-M0, 16 KiB of RAM), its size report,
+#      the image booted on an emulated micro:bit with its output compared,
+#      and the stack and heap the profile's deepest scripts take on that
+#      image, which with the record and the static data must fit in its RAM.
 # Installs the cross tools with apt-get when they are missing (as root);
 # skips with a message only when they cannot be installed.
 set -euo pipefail
@@ -25,16 +34,25 @@ runner=build-arm-host/script_test_runner_host
 mkdir -p build-arm-host
 c++ -std=c++20 -O2 tests/script_test_runner.cpp -o "$runner"
 
-# Runs every script test (found now, so new ones are included) against one
-# program; prints each failure in full and fails when there is one.
+# Runs every script test (found now, so new ones are included) in the
+# folders given (tests/scripts when none) against one program; prints each
+# failure in full and fails when there is one. Scripts under a folder named
+# board are the micro:bit image's own and are left out.
+find_scripts() {
+  local action=$1
+  shift
+  find "$@" -name board -prune -o -name '*.rex' "$action"
+}
 run_suite() {
   local quern=$1 failures total
+  shift
+  [ $# -gt 0 ] || set -- tests/scripts
   failures=$(mktemp)
-  find tests/scripts -name '*.rex' -print0 | sort -z |
+  find_scripts -print0 "$@" | sort -z |
     xargs -0 -P"$jobs" -I{} sh -c '
       report=$("$0" "$1" "$2" 2>&1) || printf "FAIL %s\n%s\n" "$2" "$report" >>"$3"' \
       "$runner" "$quern" {} "$failures"
-  total=$(find tests/scripts -name '*.rex' | wc -l)
+  total=$(find_scripts -print "$@" | wc -l)
   if [ -s "$failures" ]; then
     cat "$failures"
     echo "$(grep -c '^FAIL ' "$failures") of $total script tests FAILED under $quern"
@@ -52,6 +70,19 @@ cmake -S examples/embed -B build-arm-host/embed -DQUERN_EMBED_RUNNER=ON -DCMAKE_
 cmake --build build-arm-host/embed -j"$jobs" >/dev/null
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   run_suite build-arm-host/embed/quern_embed_runner
+
+# The small profile's own suite (every limit on both sides, the deepest
+# runs, the host functions) and the embedding suite, through the embed
+# runner built with the profile.
+echo "== Embedding: the small profile, natively under the sanitizers"
+small_profile="$PWD/examples/microbit/small_profile.h"
+small_suite=(tests/profiles/small tests/embed)
+cmake -S examples/embed -B build-arm-host/embed-small -DQUERN_EMBED_RUNNER=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DQUERN_EMBED_PROFILE="$small_profile" \
+  -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
+cmake --build build-arm-host/embed-small -j"$jobs" >/dev/null
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  run_suite build-arm-host/embed-small/quern_embed_runner "${small_suite[@]}"
 
 PACKAGES=(gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib
           g++-arm-linux-gnueabihf qemu-user qemu-system-arm)
@@ -126,6 +157,82 @@ else
   [ -z "${CI:-}" ] || exit 1
 fi
 
+# The micro:bit image (Cortex-M0, 16 KiB of RAM) with the small profile,
+# and the same firmware measuring the stack and heap the profile's deepest
+# scripts take (examples/microbit).
+echo "== ARM: micro:bit firmware image, small profile (Cortex-M0, newlib-nano)"
+cmake -S examples/microbit -B build-microbit -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-none-eabi-cortex-m0.cmake" >/dev/null
+cmake --build build-microbit -j"$jobs" >/dev/null
+bash tools/size_report.sh --flash-limit 262144 build-microbit
+
+echo "== ARM: micro:bit image on an emulated micro:bit (qemu-system-arm, microbit)"
+microbit_status=0
+if command -v qemu-system-arm >/dev/null 2>&1; then
+  boot=examples/microbit/boot_microbit.sh
+  # The firmware's own script: LEDs, ticks, the watchdog and the report.
+  serial=build-microbit/firmware_serial.txt
+  "$boot" build-microbit/quern_firmware.elf "$serial" '[0-9]+ LEDs lit, watchdog fed [0-9]+ times' || true
+  if cmp -s "$serial" examples/microbit/firmware_output.txt; then
+    echo "the micro:bit firmware printed the expected output"
+  else
+    echo "the micro:bit firmware's output differs from examples/microbit/firmware_output.txt:"
+    diff examples/microbit/firmware_output.txt "$serial" || true
+    microbit_status=1
+  fi
+
+  # The measurement: every script's output and run report as expected (the
+  # deepest runs reach every limit at once), then the deepest stack against
+  # the reserve in the linker script, and the heap against what is left.
+  serial=build-microbit/stack_peak_serial.txt
+  "$boot" build-microbit/quern_firmware_stack_peak.elf "$serial" 'HEAP PEAK [0-9]+' || true
+  if sed -E 's/^(STACK|HEAP) PEAK [0-9]+/\1 PEAK N/' "$serial" | cmp -s - examples/microbit/stack_peak_output.txt; then
+    echo "the measuring image printed the expected output"
+  else
+    echo "the measuring image's output differs from examples/microbit/stack_peak_output.txt (peaks as N):"
+    sed -E 's/^(STACK|HEAP) PEAK [0-9]+/\1 PEAK N/' "$serial" | diff examples/microbit/stack_peak_output.txt - || true
+    microbit_status=1
+  fi
+  peaks=$(sed -n 's/^STACK PEAK \([0-9]*\) \(.*\)$/\1 \2/p' "$serial" | sort -n)
+  echo "$peaks" | tail -n 3
+  deepest=$(echo "$peaks" | tail -n 1 | cut -d' ' -f1)
+  heap=$(sed -n 's/^HEAP PEAK \([0-9]*\)$/\1/p' "$serial")
+  reserve=$(sed -n 's/^STACK_RESERVE = \([0-9]*\);/\1/p' examples/microbit/nrf51_microbit.ld)
+  elf=build-microbit/quern_firmware.elf
+  record=$((16#$(arm-none-eabi-nm -S "$elf" | awk '$4 == "quern_record" { print $2 }')))
+  static=$(arm-none-eabi-size -A "$elf" | awk '$1 == ".data" || $1 == ".bss" { s += $2 } END { print s + 0 }')
+  ram=16384
+  if [ -z "$deepest" ] || [ -z "$heap" ]; then
+    echo "the measuring image reported no stack or heap peak"
+    microbit_status=1
+  else
+    if [ "$deepest" -le "$reserve" ]; then
+      echo "deepest stack $deepest bytes, within the micro:bit image's reserve of $reserve"
+    else
+      echo "deepest stack $deepest bytes, OVER the micro:bit image's reserve of $reserve"
+      echo "(raise STACK_RESERVE in examples/microbit/nrf51_microbit.ld, if RAM is left)"
+      microbit_status=1
+    fi
+    sum=$((static + deepest))
+    echo "record $record + static data besides it $((static - record)) + deepest stack $deepest = $sum bytes of RAM"
+    if [ "$sum" -le "$ram" ]; then
+      echo "within the micro:bit's $ram"
+    else
+      echo "OVER the micro:bit's $ram"
+      microbit_status=1
+    fi
+    heap_room=$((ram - reserve - static))
+    if [ "$heap" -le "$heap_room" ]; then
+      echo "heap taken by number printing $heap bytes, within the $heap_room left above the static data"
+    else
+      echo "heap taken by number printing $heap bytes, OVER the $heap_room left above the static data"
+      microbit_status=1
+    fi
+  fi
+else
+  echo "SKIPPED: qemu-system-arm is not installed"
+  [ -z "${CI:-}" ] || exit 1
+fi
+
 echo "== ARM: 32-bit ARM Linux build (arm-linux-gnueabihf, static)"
 cmake -S . -B build-armhf -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-linux-gnueabihf.cmake" \
   -DQUERN_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -145,6 +252,38 @@ status=0
 run_suite build-armhf/quern-qemu || status=1
 echo "== ARM: script suite under qemu-arm, newlib-nano script runner"
 run_suite build-arm-nano/quern-qemu || status=1
+[ "$microbit_status" -eq 0 ] || status=1
+
+# The small profile's suite on the micro:bit image's own code (Cortex-M0,
+# newlib-nano), through the embed runner built beside the image and run
+# under qemu-arm as a Linux process (examples/microbit/linux_user_m0.cpp).
+echo "== ARM: small profile's script suite under qemu-arm, Cortex-M0 embed runner"
+printf '#!/bin/sh\nexec qemu-arm "$(dirname "$0")/quern_embed_runner_m0.elf" "$@"\n' >build-microbit/quern-qemu
+chmod +x build-microbit/quern-qemu
+run_suite build-microbit/quern-qemu "${small_suite[@]}" || status=1
+
+# The same runner's stack peaks over that suite: its deepest script must be
+# one the micro:bit image measures (the runner's own frames differ from the
+# firmware's, so its figures are compared among themselves only).
+echo "== ARM: peak stack of one run, over the small profile's suite (Cortex-M0 embed runner)"
+m0_peaks=$(find_scripts -print0 "${small_suite[@]}" | sort -z |
+  xargs -0 -P"$jobs" -I{} sh -c '
+    base="${1%.rex}"; input="$base.in"; [ -f "$input" ] || input=/dev/null
+    options=""; [ -f "$base.args" ] && options=$(cat "$base.args")
+    peak=$(timeout 60 qemu-arm build-microbit/quern_embed_runner_m0.elf $options --stack-peak "$1" <"$input" 2>/dev/null |
+      sed -n "s/^STACK PEAK //p")
+    echo "${peak:-0} $(basename "$base")"' _ {} | sort -n)
+echo "$m0_peaks" | tail -n 3
+suite_deepest=$(echo "$m0_peaks" | tail -n 1 | cut -d' ' -f1)
+measured_deepest=$(sed -n 's/^STACK PEAK N \(.*\)$/\1/p' examples/microbit/stack_peak_output.txt |
+  while read -r name; do echo "$m0_peaks" | awk -v n="$name" '$2 == n { print $1 }'; done | sort -n | tail -n 1)
+if [ -n "$measured_deepest" ] && [ "$suite_deepest" -le "$measured_deepest" ]; then
+  echo "the suite's deepest stack ($suite_deepest bytes) is reached by a script the micro:bit image measures"
+else
+  echo "the suite's deepest stack ($suite_deepest bytes) is deeper than any the micro:bit image measures"
+  echo "(${measured_deepest:-none}): add that script to MEASURED_SCRIPTS in examples/microbit/CMakeLists.txt"
+  status=1
+fi
 
 # The deepest stack any script test takes on the firmware's code, against
 # the reserve in examples/embed/cortex_m4.ld: above it the firmware would

@@ -1,32 +1,42 @@
 #!/usr/bin/env bash
-# The footprint of the interpreter on a Cortex-M4, read from the firmware
-# image built in BUILD_DIR (default build-mcu) by tools/arm_checks.sh:
-# flash by origin (the core, the C library's formatted printing, number
-# parsing, math, ...), static RAM, the size of the run's record, and the
-# largest symbols. With --enforce it fails when a limit is exceeded:
-# 64 KiB of flash for the core and the library code it pulls in, 2 KiB of
-# static RAM besides the record.
+# The footprint of the interpreter on a microcontroller, read from the
+# firmware image built in BUILD_DIR (default build-mcu, the Cortex-M4 image)
+# by tools/arm_checks.sh: flash by origin (the core, the C library's
+# formatted printing, number parsing, math, ...), static RAM, the size of
+# the run's record, how the image's RAM is laid out, and the largest
+# symbols. With --enforce it fails when a limit is exceeded: 64 KiB of flash
+# (or --flash-limit BYTES) for the core and the library code it pulls in,
+# 2 KiB of static RAM besides the record.
+#   tools/size_report.sh [--enforce] [--flash-limit BYTES] [BUILD_DIR]
+# The record is on the heap (its size read from the record probe, an object
+# of the build), or in static memory when the image holds it as the symbol
+# quern_record (the micro:bit image).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 enforce=0
 build=build-mcu
-for arg in "$@"; do
-  case "$arg" in
+FLASH_LIMIT=65536
+RAM_LIMIT=2048
+while [ $# -gt 0 ]; do
+  case "$1" in
     --enforce) enforce=1 ;;
-    *) build="$arg" ;;
+    --flash-limit) FLASH_LIMIT=$2; shift ;;
+    *) build="$1" ;;
   esac
+  shift
 done
 
 elf="$build/quern_firmware.elf"
 map="$build/quern_firmware.map"
-probe=$(find "$build" -name 'record_probe.cpp.obj' -print -quit)
-for file in "$elf" "$map" "$probe"; do
-  [ -n "$file" ] && [ -f "$file" ] || { echo "size report: $build holds no firmware build (run tools/arm_checks.sh)"; exit 1; }
+for file in "$elf" "$map"; do
+  [ -f "$file" ] || { echo "size report: $build holds no firmware build (run tools/arm_checks.sh)"; exit 1; }
 done
-
-FLASH_LIMIT=65536
-RAM_LIMIT=2048
+static_record=$(arm-none-eabi-nm -S "$elf" | awk '$4 == "quern_record" { print $2 }')
+if [ -z "$static_record" ]; then
+  probe=$(find "$build" -name 'record_probe.cpp.obj' -print -quit)
+  [ -n "$probe" ] && [ -f "$probe" ] || { echo "size report: $build holds no record probe (run tools/arm_checks.sh)"; exit 1; }
+fi
 
 sizes=$(awk -f tools/map_sizes.awk "$map")
 bytes() { echo "$sizes" | awk -v k="$1" -v r="$2" '$1 == k && $2 == r { s += $3 } END { print s + 0 }'; }
@@ -47,7 +57,7 @@ for entry in \
   "dtoa-strtod-shared:big-number helpers of dtoa" \
   "double-arithmetic:software double arithmetic (libgcc)" \
   "stdio:stdio streams (none when built with QUERN_NO_STDIO)" \
-  "malloc:allocator (calloc for the record)" \
+  "malloc:allocator (the record when the host gives no memory; dtoa)" \
   "libc-other:other C library (strings, rand, abort, locale)" \
   "other:other libraries"; do
   key=${entry%%:*}
@@ -61,15 +71,42 @@ row "firmware glue (startup, stubs, adapters; not counted)" "$(bytes firmware FL
 echo
 
 ram=$(echo "$sizes" | awk '$2 == "RAM" { s += $3 } END { print s + 0 }')
+if [ -n "$static_record" ]; then
+  record=$((16#$static_record))
+  record_place="in .bss"
+else
+  record=$(arm-none-eabi-nm -S "$probe" | awk '$4 == "quern_record_size_probe" { print $2 }')
+  record=$((16#$record))
+  record_place="on the heap"
+fi
 printf '%-58s %8s\n' "Static RAM (.data + .bss)" "bytes"
 for key in core libc-other malloc math firmware; do
-  printf '  %-56s %8d\n' "$key" "$(bytes "$key" RAM)"
+  value=$(bytes "$key" RAM)
+  if [ "$key" = firmware ] && [ -n "$static_record" ]; then
+    value=$((value - record))
+    key="firmware (besides the record)"
+  fi
+  printf '  %-56s %8d\n' "$key" "$value"
 done
+[ -z "$static_record" ] || ram=$((ram - record))
 printf '  %-56s %8d\n' "total besides the record" "$ram"
-record=$(arm-none-eabi-nm -S "$probe" | awk '$4 == "quern_record_size_probe" { print $2 }')
-record=$((16#$record))
-printf '  %-56s %8d\n' "the run's record, sizeof(Interpreter), on the heap" "$record"
+printf '  %-56s %8d\n' "the run's record, sizeof(Interpreter), $record_place" "$record"
 echo
+
+# The RAM region and the stack's reserve, as the linker script sets them;
+# the heap takes what is left.
+ram_length=$(awk '$1 == "RAM" && $2 ~ /^0x/ { print $3; exit }' "$map")
+stack=$(arm-none-eabi-size -A "$elf" | awk '$1 == ".stack" { print $2 }')
+if [ -n "$ram_length" ] && [ -n "$stack" ]; then
+  ram_length=$((ram_length))
+  static_total=$(arm-none-eabi-size -A "$elf" | awk '$1 == ".data" || $1 == ".bss" { s += $2 } END { print s + 0 }')
+  printf '%-58s %8s\n' "RAM layout (linker script)" "bytes"
+  printf '  %-56s %8d\n' "stack reserve" "$stack"
+  printf '  %-56s %8d\n' "static data (.data + .bss)" "$static_total"
+  printf '  %-56s %8d\n' "heap: the rest of RAM" "$((ram_length - stack - static_total))"
+  printf '  %-56s %8d\n' "RAM" "$ram_length"
+  echo
+fi
 
 echo "Largest symbols (arm-none-eabi-nm --size-sort):"
 arm-none-eabi-nm --size-sort -S -C "$elf" | tail -n 15 | awk '{

@@ -1,0 +1,199 @@
+// A firmware image for the BBC micro:bit (QEMU's microbit machine: nRF51822,
+// Cortex-M0, 16 KiB of RAM) that embeds quern built with the small profile
+// (small_profile.h). The script lives in flash, its output goes out through
+// the UART, the run's record lies in static memory, and the script drives
+// the board through two functions the firmware registers: LED(n, on)
+// switches one of the 25 LEDs (here it says what it would do) and TICKS()
+// gives the board's tick count. A hook feeds the watchdog while the script
+// runs, and the run report's status and high-water marks are printed at the
+// end.
+//
+// Built with FIRMWARE_STACK_PEAK it also measures what a run takes: after
+// its own script it runs the small profile's deepest scripts (and one that
+// prints numbers with twenty digits), and after each run prints how deep
+// the stack went ("STACK PEAK n NAME"); at the end, how much heap the C
+// library's number printing took ("HEAP PEAK n").
+#include <atomic>
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "char_console.h"
+#include "quern.h"
+#include "uart_nrf51.h"
+
+#ifdef FIRMWARE_STACK_PEAK
+#include "measured_scripts.h"
+#include "stack_peak.h"
+#endif
+
+// record_storage.cpp
+extern unsigned char quern_record[];
+extern const size_t quern_record_bytes;
+
+namespace {
+
+const char SCRIPT[] =
+    "/* Runs on the micro:bit: lights a diagonal of LEDs, reads the tick count. */\n"
+    "say 'quern on a Cortex-M0'\n"
+    "start = ticks()\n"
+    "do i = 1 to 5\n"
+    "  led(6 * i - 5, 1)\n"
+    "end\n"
+    "say 'lit in' ticks() - start 'ticks'\n"
+    "led(13, 0)\n"
+    "say 'squares to 4 add up to' squares(4)\n"
+    "say 'ticks now' ticks()\n"
+    "exit 0\n"
+    "squares: procedure\n"
+    "  arg n\n"
+    "  total = 0\n"
+    "  do k = 1 to n\n"
+    "    total = total + k * k\n"
+    "  end\n"
+    "  return total\n";
+
+void print(const char* text, int length) { uart_write_bytes(text, length); }
+void print(const char* text) { print(text, (int)strlen(text)); }
+
+// A line formatted by the C library, cut to 96 characters.
+__attribute__((format(printf, 1, 2))) void print_line(const char* format, ...) {
+    char line[96];
+    va_list values;
+    va_start(values, format);
+    int length = vsnprintf(line, sizeof line, format, values);
+    va_end(values);
+    if (length > (int)sizeof line - 1) length = (int)sizeof line - 1;
+    if (length > 0) print(line, length);
+}
+
+const quern_embed::CharDevice UART = {uart_put_char, uart_get_char};
+
+// ---- The board, as the script sees it ---------------------------------------
+
+struct Board {
+    uint32_t leds;            // bit n - 1 set: LED n is on
+    uint32_t ticks;           // the board's tick count
+    uint32_t watchdog_feeds;  // how often the hook fed the watchdog
+};
+
+Board board;
+
+// A whole number from `low` to `high`, or -1.
+int whole_in(double value, int low, int high) {
+    if (!(value >= low && value <= high) || value != (double)(int)value) return -1;
+    return (int)value;
+}
+
+// LED(n, on): n from 1 to 25 (the 5 by 5 matrix, row by row), on 1 or 0.
+// Says what it does, a digit at a time (no formatting on the script's
+// deepest stack); gives no value.
+quern::HostResult led(const double* args, int, double*, void* user) {
+    Board& state = *static_cast<Board*>(user);
+    int n = whole_in(args[0], 1, 25);
+    int on = whole_in(args[1], 0, 1);
+    if (n < 0 || on < 0) return quern::HostResult::BAD_ARGUMENT;
+    if (on) state.leds |= 1u << (n - 1);
+    else state.leds &= ~(1u << (n - 1));
+    char line[12] = "LED ";
+    int length = 4;
+    if (n >= 10) line[length++] = (char)('0' + n / 10);
+    line[length++] = (char)('0' + n % 10);
+    for (const char* word = on ? " ON\n" : " OFF\n"; *word; word++) line[length++] = *word;
+    print(line, length);
+    return quern::HostResult::NO_VALUE;
+}
+
+// TICKS(): the board's tick count. On QEMU it advances with the hook, so
+// that every boot prints the same; a real board reads a timer here.
+quern::HostResult ticks(const double*, int, double* result, void* user) {
+    *result = static_cast<Board*>(user)->ticks;
+    return quern::HostResult::VALUE;
+}
+
+// Called every HOOK_INTERVAL statements and loop passes: feeds the watchdog
+// (a real board writes the nRF51 watchdog's reload register) and counts a
+// tick. Returning false would stop the script.
+constexpr uint32_t HOOK_INTERVAL = 8;
+
+bool feed_watchdog(void* user) {
+    Board& state = *static_cast<Board*>(user);
+    state.watchdog_feeds++;
+    state.ticks++;
+    return true;
+}
+
+quern::HostFunction function_rows[2];
+quern::HostFunctions functions = {function_rows, 2, 0};
+
+// A button's interrupt handler would set this to stop a script.
+std::atomic<bool> stop_button{false};
+
+bool register_functions() {
+    return quern::register_function(functions, "LED", 2, 2, led) == quern::Registration::DONE &&
+           quern::register_function(functions, "TICKS", 0, 0, ticks) == quern::Registration::DONE;
+}
+
+int32_t run_script(const char* bytes, int32_t size, quern::RunReport& report) {
+    quern::MemoryScript script;
+    quern::Config config = {};
+    config.reader = quern::memory_reader(script, bytes, size);
+    config.console = quern_embed::char_console(UART);
+    // A runaway script must not hang the board: bound the statements.
+    config.step_budget = 100000;
+    config.user = &board;
+    config.functions = &functions;
+    config.hook = feed_watchdog;
+    config.hook_interval = HOOK_INTERVAL;
+    config.stop_request = &stop_button;
+    config.report = &report;
+    config.record_memory = quern_record;
+    config.record_memory_size = quern_record_bytes;
+    return quern::run(config);
+}
+
+void print_report(const quern::RunReport& report) {
+    print_line("run status %d: deepest nesting %d, expression %d, call %d; most variables %d\n", (int)report.status,
+               (int)report.deepest_nesting, (int)report.deepest_expression, (int)report.deepest_call,
+               (int)report.most_variables);
+}
+
+#ifdef FIRMWARE_STACK_PEAK
+extern "C" char _end[];
+extern "C" void* _sbrk(ptrdiff_t increment);
+
+void print_stack_peak(const char* name) { print_line("STACK PEAK %lu %s\n", (unsigned long)stack_peak(), name); }
+#endif
+
+}  // namespace
+
+// Called by Reset_Handler once the C runtime is set up.
+extern "C" int firmware_main() {
+    if (!register_functions()) {
+        print("cannot register the board's functions\n");
+        return 1;
+    }
+#ifdef FIRMWARE_STACK_PEAK
+    stack_paint();
+#endif
+    quern::RunReport report;
+    int32_t status = run_script(SCRIPT, (int32_t)(sizeof SCRIPT - 1), report);
+    print_report(report);
+    print_line("%d LEDs lit, watchdog fed %lu times\n", __builtin_popcount(board.leds),
+               (unsigned long)board.watchdog_feeds);
+#ifdef FIRMWARE_STACK_PEAK
+    print_stack_peak("firmware_script");
+    for (int i = 0; i < MEASURED_SCRIPT_COUNT; i++) {
+        const MeasuredScript& measured = MEASURED_SCRIPTS[i];
+        print_line("== %s\n", measured.name);
+        stack_paint();
+        run_script(measured.bytes, measured.size, report);
+        print_report(report);
+        print_stack_peak(measured.name);
+    }
+    print_line("HEAP PEAK %lu\n", (unsigned long)((char*)_sbrk(0) - _end));
+#endif
+    return status == quern::RUN_FAILED ? 1 : (int)status;
+}

@@ -1,0 +1,4 @@
+say f(1, 2, 3, 4, 5)
+exit
+f: procedure
+return 0

@@ -1,0 +1,34 @@
+say abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(p1()))))))))))))
+P1:
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do 1 until p2()
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+return 7
+P2:
+led(abs(abs(abs(1))), 1)
+return 1

@@ -1,0 +1,34 @@
+say abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(p1()))))))))))))
+P1:
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do 1 until p2()
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+return 7
+P2:
+say abs(abs(abs(host_add(1, 0.5))))
+return 1

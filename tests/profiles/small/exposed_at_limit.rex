@@ -1,0 +1,11 @@
+e1 = 1
+e2 = 2
+e3 = 3
+e4 = 4
+e5 = 5
+p()
+say e1 e2 e3 e4
+exit
+p: procedure expose e1 e2 e3 e4
+e1 = 100
+return

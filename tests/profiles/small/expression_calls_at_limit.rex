@@ -1,0 +1,1 @@
+say abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(-7)))))))))))))))

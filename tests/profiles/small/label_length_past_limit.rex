@@ -1,0 +1,3 @@
+say Lxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx()
+exit
+Lxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx: return 1

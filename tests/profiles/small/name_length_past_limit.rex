@@ -1,0 +1,3 @@
+x = 1
+Vnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn = 5
+say x

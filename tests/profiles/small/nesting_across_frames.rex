@@ -1,0 +1,33 @@
+do
+do
+do
+do
+do
+do
+do
+say f()
+end
+end
+end
+end
+end
+end
+end
+exit
+f:
+do
+do
+do
+do
+do
+do
+do
+say 'deepest'
+end
+end
+end
+end
+end
+end
+end
+return 1

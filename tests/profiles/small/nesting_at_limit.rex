@@ -1,0 +1,32 @@
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do
+do
+say 'inside 15 blocks'
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+say 'after'

@@ -1,0 +1,2 @@
+say 'ok'
+say 'ssssssssssssssssssssssssssssssss'
