@@ -56,12 +56,9 @@ struct Callee {
 // Finds the callee by its name in upper case and, for a procedure, checks
 // that a frame is free for it; neither ends the run. Kept apart so the
 // upper-case copy of the name is not on the stack while the callee runs.
-[[gnu::noinline]] Callee find_callee(Interpreter& interp, const char* name) {
+[[gnu::noinline]] Callee find_callee(Interpreter& interp, NamePlace name) {
     char upper[MAX_NAME_LENGTH + 1];
-    size_t length = strnlen(name, MAX_NAME_LENGTH);
-    for (size_t i = 0; i < length; i++) upper[i] = ascii_upper(name[i]);
-    upper[length] = '\0';
-
+    copy_name(interp, name, upper);
     if (const ProcedureEntry* entry = find_procedure(interp.procedures, upper)) {
         if (call_depth(interp) >= MAX_CALL_FRAMES - 1) runtime_error(interp, "CALL STACK OVERFLOW", upper);
         return {entry, nullptr};
@@ -70,12 +67,19 @@ struct Callee {
     runtime_error(interp, "UNKNOWN PROCEDURE", upper);
 }
 
+// A host function's refusal, naming the function as the script wrote it.
+[[gnu::noinline, noreturn]] void host_refusal(Interpreter& interp, const char* message, NamePlace name) {
+    char upper[MAX_NAME_LENGTH + 1];
+    copy_name(interp, name, upper);
+    runtime_error(interp, message, upper);
+}
+
 // A host function takes no frame: its handler runs with the argument values
 // and gives back a value, none, or one of the two refusals built-ins give.
-[[gnu::noinline]] bool call_host_function(Interpreter& interp, const HostFunction& function, const char* name,
+[[gnu::noinline]] bool call_host_function(Interpreter& interp, const HostFunction& function, NamePlace name,
                                           const double* args, int arg_count, double* value) {
     if (arg_count < function.min_args || arg_count > function.max_args)
-        runtime_error(interp, "BAD FUNCTION ARGUMENTS", name);
+        host_refusal(interp, "BAD FUNCTION ARGUMENTS", name);
     double result = 0;
     switch (function.handler(args, arg_count, &result, interp.user)) {
         case HostResult::VALUE:
@@ -84,9 +88,9 @@ struct Callee {
         case HostResult::NO_VALUE:
             return false;
         case HostResult::BAD_ARGUMENTS:
-            runtime_error(interp, "BAD FUNCTION ARGUMENTS", name);
+            host_refusal(interp, "BAD FUNCTION ARGUMENTS", name);
         default:
-            runtime_error(interp, "BAD FUNCTION ARGUMENT", name);
+            host_refusal(interp, "BAD FUNCTION ARGUMENT", name);
     }
 }
 
@@ -162,7 +166,27 @@ void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
 
 }  // namespace
 
-bool call_procedure(Interpreter& interp, const char* name, const double* args, int arg_count, double* value) {
+NamePlace current_name_place(const Interpreter& interp) {
+    const CallFrame& frame = *interp.current_frame;
+    unsigned end = frame.source.cursor.position;
+    size_t length = strlen(frame.token.text);
+    if (end > 0 && frame.source.text[end - 1] == '.') end--;  // a trailing dot is passed but not kept
+    return {(uint16_t)(end - length), (uint8_t)length};
+}
+
+void copy_name(const Interpreter& interp, NamePlace place, char name[MAX_NAME_LENGTH + 1]) {
+    const char* from = interp.current_frame->source.text + place.start;
+    for (unsigned i = 0; i < place.length; i++) name[i] = ascii_upper(from[i]);
+    name[place.length] = '\0';
+}
+
+void no_return_value(Interpreter& interp, NamePlace name) {
+    char upper[MAX_NAME_LENGTH + 1];
+    copy_name(interp, name, upper);
+    runtime_error(interp, "NO RETURN VALUE", upper);
+}
+
+bool call_procedure(Interpreter& interp, NamePlace name, const double* args, int arg_count, double* value) {
     Callee callee = find_callee(interp, name);
     if (callee.host) return call_host_function(interp, *callee.host, name, args, arg_count, value);
     const ProcedureEntry* entry = callee.procedure;

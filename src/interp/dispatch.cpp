@@ -27,7 +27,7 @@ void enter_statement(Interpreter& interp) {
     if (interp.hook && !interp.hook(interp.user)) stop_with_error(interp, "REXX ERROR: STOPPED BY HOST");
 }
 
-[[gnu::cold, noreturn]] void bad_statement(Interpreter& interp) {
+[[gnu::noinline, gnu::cold, noreturn]] void bad_statement(Interpreter& interp) {
     console_printf(interp, "DBG BAD TOKEN: type %d\n", (int)current_token(interp).type);
     console_flush(interp);
     runtime_error(interp, "BAD TOKEN", nullptr);
@@ -96,8 +96,7 @@ void run_block(Interpreter& interp, bool stop_on_return) {
 }
 
 void execute_call_statement(Interpreter& interp) {
-    char name[MAX_NAME_LENGTH + 1];
-    strcpy(name, current_token(interp).text);
+    NamePlace name = current_name_place(interp);
     advance(interp);
     double args[MAX_CALL_ARGS];
     int count = parse_arguments(interp, args);

@@ -20,17 +20,17 @@ constexpr int JUMP_EXIT = 2;
 int recovery_run(Interpreter& interp, void (*body)(Interpreter& interp));
 
 // Stores the message (cut to 159 characters) and jumps to the recovery point.
-[[noreturn]] void stop_with_error(Interpreter& interp, const char* message);
+[[noreturn, gnu::noinline, gnu::cold]] void stop_with_error(Interpreter& interp, const char* message);
 // Stores the status and jumps to the recovery point.
 [[noreturn]] void stop_with_status(Interpreter& interp, int32_t status);
 
 // The report for errors found while statements run:
 // "REXX ERROR:<line,column> message[ detail]", at the current frame's cursor.
-[[noreturn]] void runtime_error(Interpreter& interp, const char* message, const char* detail);
+[[noreturn, gnu::noinline, gnu::cold]] void runtime_error(Interpreter& interp, const char* message, const char* detail);
 
 // The report for a lexical error a scan of the current frame's text found:
 // the lexer's message, the cursor's position (on the offending character),
 // the text's length and the character there.
-[[noreturn, gnu::cold]] void lexical_error(Interpreter& interp, const char* message);
+[[noreturn, gnu::noinline, gnu::cold]] void lexical_error(Interpreter& interp, const char* message);
 
 }  // namespace quern

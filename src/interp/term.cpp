@@ -57,16 +57,14 @@ double call_builtin(Interpreter& interp) {
     return result;
 }
 
-// A procedure used as a function. Kept apart from the variable read so the
-// copy of the name is on the stack only while a call is in progress.
+// A procedure (or host function) used as a function.
 [[gnu::noinline]] double call_as_function(Interpreter& interp) {
-    char name[MAX_NAME_LENGTH + 1];
-    strcpy(name, current_token(interp).text);
+    NamePlace name = current_name_place(interp);
     advance(interp);
     double args[MAX_CALL_ARGS];
     int count = parse_argument_list(interp, args, nullptr);
     double value;
-    if (!call_procedure(interp, name, args, count, &value)) runtime_error(interp, "NO RETURN VALUE", name);
+    if (!call_procedure(interp, name, args, count, &value)) no_return_value(interp, name);
     return value;
 }
 
