@@ -1,6 +1,8 @@
-// The system calls newlib-nano expects, for a board with no file system:
-// the heap grows from the end of .bss up to the stack's reserve, standard
-// output and error go to the UART, and everything else fails cleanly.
+// The system calls newlib-nano expects, for a board with no file system,
+// shared by the firmware examples: the heap grows from the end of .bss up
+// to `_heap_limit`, which each board's linker script places; standard
+// output and error go to the board's UART (`uart_write_bytes`); everything
+// else fails cleanly, and a stop says why before the board halts.
 #include <sys/stat.h>
 #include <sys/time.h>
 
@@ -11,11 +13,21 @@
 #undef errno
 extern "C" int errno;
 
-extern "C" {
-extern char _end[];          // first byte after .bss: the heap starts here
-extern char _heap_limit[];   // the heap stops below the stack's reserve
+extern "C" void uart_write_bytes(const char* bytes, int length);
 
-void uart_write_bytes(const char* bytes, int length);
+namespace {
+
+[[noreturn]] void stop(const char* message, int length) {
+    uart_write_bytes(message, length);
+    for (;;) {
+    }
+}
+
+}  // namespace
+
+extern "C" {
+extern char _end[];         // first byte after .bss: the heap starts here
+extern char _heap_limit[];  // where the board's linker script ends the heap
 
 void* _sbrk(ptrdiff_t increment) {
     static char* heap_top = _end;
@@ -62,19 +74,17 @@ int _gettimeofday(struct timeval* now, void*) {
     }
     return 0;
 }
-[[noreturn]] void _exit(int) {
-    for (;;) {
-    }
-}
+[[noreturn]] void _exit(int) { stop("\nEXIT\n", 6); }
 }
 
-// The C library's own checks (an allocation inside rand failing) and
-// abort would print through stdio and raise a signal; on a board both stop.
+// The C library's own checks (an allocation failing in its number printing
+// or in rand when the heap has no room left) and abort would print through
+// stdio and raise a signal; on a board both say so and stop.
 extern "C" [[noreturn]] void __assert_func(const char*, int, const char*, const char*) {
-    for (;;) {
-    }
+    static const char MESSAGE[] = "\nC LIBRARY STOPPED\n";
+    stop(MESSAGE, (int)(sizeof MESSAGE - 1));
 }
 extern "C" [[noreturn]] void abort() {
-    for (;;) {
-    }
+    static const char MESSAGE[] = "\nC LIBRARY STOPPED\n";
+    stop(MESSAGE, (int)(sizeof MESSAGE - 1));
 }
