@@ -50,7 +50,7 @@ inline Variable* find_token_variable(Interpreter& interp) {
 // The same, creating the variable (value 0) when it does not exist.
 inline Variable* find_or_create_token_variable(Interpreter& interp) {
     if (Variable* found = find_token_variable(interp)) return found;
-    return find_or_create_variable(interp, interp.current_frame->token.text, *interp.current_frame->vars);
+    return create_variable(interp, interp.current_frame->token.text, *interp.current_frame->vars);
 }
 
 // Passes line ends; returns the kind of the token then current.

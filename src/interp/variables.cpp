@@ -22,6 +22,10 @@ Variable* find_variable(const char* name, VariableTable& table) {
 
 Variable* find_or_create_variable(Interpreter& interp, const char* name, VariableTable& table) {
     if (Variable* found = find_variable(name, table)) return found;
+    return create_variable(interp, name, table);
+}
+
+Variable* create_variable(Interpreter& interp, const char* name, VariableTable& table) {
     if (table.count == MAX_VARIABLES) {
         char message[ERROR_MESSAGE_SIZE];
         snprintf(message, sizeof message, "REXX ERROR: TOO MANY VARIABLES %s", name);
