@@ -9,7 +9,9 @@
 //   exponents being multiples of three;
 // - it carries no more significant digits than DIGITS allows (at least one,
 //   and up to three for an ENGINEERING mantissa), has the value's sign, and
-//   for DIGITS 1 and up reads back within the rounding DIGITS allows.
+//   for DIGITS 1 and up reads back within the rounding DIGITS allows;
+// - it is byte for byte what the same rules worked out with the C library's
+//   "%.*f" give, whole and cut.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -17,8 +19,9 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "library/number_format.h"
 #include "base/config.h"
+#include "library/number_format.h"
+#include "unit/reference_number_format.h"
 
 namespace {
 
@@ -106,6 +109,8 @@ void check_whole(double value, int digits, int32_t form, const char* text) {
     if (seen_point) check(at[-1] != '0');
 
     bool exponential = *at == 'E';
+    // In plain notation a carry never shows more whole digits than DIGITS.
+    if (!exponential && digits >= 1) check(integer_digits <= digits);
     if (exponential) {
         at++;
         check(*at == '+' || *at == '-');
@@ -114,7 +119,8 @@ void check_whole(double value, int digits, int32_t form, const char* text) {
         for (const char* d = exponent_digits; *d; d++) check(*d >= '0' && *d <= '9');
         check(exponent_digits[0] != '0' || exponent_digits[1] == '\0');  // no leading zeros
         if (form == quern::FORM_ENGINEERING) check(strtol(at, nullptr, 10) % 3 == 0);
-        check(integer_digits <= 4);  // 999.5 may round up to 1000
+        // A carry moves the exponent up, except at DIGITS 0 and below.
+        check(integer_digits <= (digits >= 1 ? (form == quern::FORM_ENGINEERING ? 3 : 1) : 4));
     }
     int allowed = digits;
     int floor_digits = exponential && form == quern::FORM_ENGINEERING ? 3 : 1;
@@ -134,10 +140,12 @@ void check_setting(double value, int8_t digits, int32_t form, size_t cut_size) {
     char whole[WHOLE_SIZE], part[WHOLE_SIZE];
     render_guarded(value, digits, form, WHOLE_SIZE, whole);
     check_whole(value, digits, form, whole);
+    check(quern::testing::reference_format(value, digits, form, WHOLE_SIZE) == whole);
 
     size_t sizes[2] = {(size_t)quern::NUMBER_TEXT_SIZE, cut_size};
     for (size_t size : sizes) {
         render_guarded(value, digits, form, size, part);
+        check(quern::testing::reference_format(value, digits, form, size) == part);
         if (size == (size_t)quern::NUMBER_TEXT_SIZE) check(strlen(part) <= 99);
         if (!strchr(part, 'E')) strip_fraction(part);
         if (!starts_with(whole, part)) fprintf(stderr, "whole \"%s\", cut \"%s\"\n", whole, part);

@@ -39,7 +39,8 @@ fi
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUERN_FUZZ=ON -DQUERN_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target script_fuzzer differential_fuzzer number_format_fuzzer text_to_double_fuzzer >/dev/null
+cmake --build "$build" -j2 --target script_fuzzer differential_fuzzer number_format_fuzzer fixed_notation_fuzzer \
+  text_to_double_fuzzer >/dev/null
 
 work="$build/smoke"
 rm -rf "$work"
@@ -62,5 +63,6 @@ run() {
 run script_fuzzer -dict=fuzz/script.dict -max_len=16384 "$work/corpus/script"
 run differential_fuzzer -dict=fuzz/script.dict -max_len=16384 "$work/corpus/script"
 run number_format_fuzzer "$work/corpus/number_format"
+run fixed_notation_fuzzer "$work/corpus/number_format"
 run text_to_double_fuzzer "$work/corpus/text_to_double"
 echo "fuzz smoke: no findings"

@@ -1,9 +1,8 @@
 #include "interp/console.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
+#include "base/text_out.h"
 #include "interp/interpreter.h"
 #include "library/number_format.h"
 
@@ -42,14 +41,13 @@ void console_puts(Interpreter& interp, const char* text) { console_write(interp,
 
 void console_putc(Interpreter& interp, char c) { console_write(interp, &c, 1); }
 
-void console_printf(Interpreter& interp, const char* format, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    int length = vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    if (length < 0) return;
-    console_write(interp, text, (size_t)length < sizeof text ? (size_t)length : sizeof text - 1);
+void console_token_type_line(Interpreter& interp, const char* prefix, int type) {
+    char text[ERROR_MESSAGE_SIZE];
+    TextOut out = text_out(text, sizeof text);
+    put_text(out, prefix);
+    put_signed(out, type);
+    put_char(out, '\n');
+    console_write(interp, text, text_kept(out));
 }
 
 void console_flush(Interpreter& interp) { interp.console.flush(interp.console.context); }

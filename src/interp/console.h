@@ -17,7 +17,8 @@ Console complete_console(const Console& console);
 void console_write(Interpreter& interp, const char* text, size_t length);
 void console_puts(Interpreter& interp, const char* text);  // no line end added
 void console_putc(Interpreter& interp, char c);
-void console_printf(Interpreter& interp, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A line naming a token type the statement code has no rule for.
+void console_token_type_line(Interpreter& interp, const char* prefix, int type);
 void console_flush(Interpreter& interp);
 
 // A number as SAY writes it, under the run's NUMERIC settings.

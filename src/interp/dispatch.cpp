@@ -28,7 +28,7 @@ void enter_statement(Interpreter& interp) {
 }
 
 [[gnu::noinline, gnu::cold, noreturn]] void bad_statement(Interpreter& interp) {
-    console_printf(interp, "DBG BAD TOKEN: type %d\n", (int)current_token(interp).type);
+    console_token_type_line(interp, "DBG BAD TOKEN: type ", (int)current_token(interp).type);
     console_flush(interp);
     runtime_error(interp, "BAD TOKEN", nullptr);
 }

@@ -11,6 +11,7 @@
 #include "interp/variables.h"
 #include "lex/source_buffer.h"
 #include "lex/token.h"
+#include "library/builtins.h"
 #include "library/number_format.h"
 #include "quern.h"
 #include "text/file_reader.h"
@@ -55,7 +56,8 @@ struct Interpreter {
     int pushed_back[2];  // read last-in first-out
     int pushed_count;
 
-    NumericSettings numeric;  // how SAY writes numbers
+    NumericSettings numeric;    // how SAY writes numbers
+    BuiltinState builtin_state;  // RANDOM's generator, seeded at its first draw
     // Statements and loop passes the run may still take; a run without a
     // budget starts with the largest count, which no run reaches.
     uint64_t steps_left;

@@ -1,9 +1,9 @@
 #include "interp/recovery.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "base/text_out.h"
 #include "interp/interpreter.h"
 
 namespace quern {
@@ -51,10 +51,17 @@ void runtime_error(Interpreter& interp, const char* message, const char* detail)
     unsigned column = (unsigned)cursor.column + 1;
     interp.error_line = (int32_t)line;
     interp.error_column = (int32_t)column;
-    if (detail)
-        snprintf(text, sizeof text, "REXX ERROR:<%u,%u> %s %s", line, column, message, detail);
-    else
-        snprintf(text, sizeof text, "REXX ERROR:<%u,%u> %s", line, column, message);
+    TextOut out = text_out(text, sizeof text);
+    put_text(out, "REXX ERROR:<");
+    put_unsigned(out, line);
+    put_char(out, ',');
+    put_unsigned(out, column);
+    put_text(out, "> ");
+    put_text(out, message);
+    if (detail) {
+        put_char(out, ' ');
+        put_text(out, detail);
+    }
     stop_with_error(interp, text);
 }
 
@@ -65,10 +72,18 @@ void lexical_error(Interpreter& interp, const char* message) {
     unsigned position = buffer.cursor.position;
     unsigned c = position < buffer.length ? (unsigned char)buffer.text[position] : 0;
     char line[ERROR_MESSAGE_SIZE];
-    // Small C libraries (newlib-nano) print no long long; unsigned long holds
-    // any position in a text.
-    snprintf(line, sizeof line, "RX-LEXER ERROR: %s (pos=%lu len=%lu char=%u (0x%02X))\n", message,
-             (unsigned long)position, (unsigned long)buffer.length, c, c);
+    TextOut out = text_out(line, sizeof line);
+    put_text(out, "RX-LEXER ERROR: ");
+    put_text(out, message);
+    put_text(out, " (pos=");
+    put_unsigned(out, position);
+    put_text(out, " len=");
+    put_unsigned(out, (uint32_t)buffer.length);
+    put_text(out, " char=");
+    put_unsigned(out, c);
+    put_text(out, " (0x");
+    put_hex2(out, c);
+    put_text(out, "))\n");
     stop_with_error(interp, line);
 }
 

@@ -26,7 +26,7 @@ void execute_say(Interpreter& interp) {
                 advance(interp);
                 break;
             default:
-                console_printf(interp, "DBG SAY token type %d\n", (int)token->type);
+                console_token_type_line(interp, "DBG SAY token type ", (int)token->type);
                 runtime_error(interp, "BAD TOKEN IN SAY", nullptr);
         }
         if (!ends_line(current_token(interp).type)) console_putc(interp, ' ');

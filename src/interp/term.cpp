@@ -52,7 +52,7 @@ double call_builtin(Interpreter& interp) {
     int count = parse_argument_list(interp, args, name);
     if (!function->handler) runtime_error(interp, "UNKNOWN FUNCTION", name);
     double result;
-    if (!function->handler(args, count, &result)) runtime_error(interp, "BAD FUNCTION ARGUMENTS", name);
+    if (!function->handler(args, count, &result, interp.builtin_state)) runtime_error(interp, "BAD FUNCTION ARGUMENTS", name);
     if (std::isnan(result)) runtime_error(interp, "BAD FUNCTION ARGUMENT", name);
     return result;
 }

@@ -1,9 +1,9 @@
 #include "interp/variables.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "base/names.h"
+#include "base/text_out.h"
 #include "interp/interpreter.h"
 #include "interp/recovery.h"
 
@@ -28,7 +28,9 @@ Variable* find_or_create_variable(Interpreter& interp, const char* name, Variabl
 Variable* create_variable(Interpreter& interp, const char* name, VariableTable& table) {
     if (table.count == MAX_VARIABLES) {
         char message[ERROR_MESSAGE_SIZE];
-        snprintf(message, sizeof message, "REXX ERROR: TOO MANY VARIABLES %s", name);
+        TextOut out = text_out(message, sizeof message);
+        put_text(out, "REXX ERROR: TOO MANY VARIABLES ");
+        put_text(out, name);
         stop_with_error(interp, message);
     }
     Variable& row = table.entries[table.count++];

@@ -1,18 +1,25 @@
 // The built-in function table, the handler contract and the rounding most
-// handlers apply to their results. Handlers are pure: they see only their
-// arguments, and a refusal is a return value, never a jump.
+// handlers apply to their results. Handlers see only their arguments and
+// the run's built-in state (RANDOM's generator, the one thing a built-in
+// keeps between calls), and a refusal is a return value, never a jump.
 #pragma once
 
 #include <cstdint>
 
 #include "library/builtin_names.h"
+#include "library/random_numbers.h"
 
 namespace quern {
 
 // A handler first stores a quiet NaN in *result. It returns false for a
 // malformed call (a count or argument kind it does not take); otherwise
 // true, leaving NaN for an argument outside its domain.
-using BuiltinHandler = bool (*)(const double* args, int count, double* result);
+// What built-ins keep from call to call within one run, in its record.
+struct BuiltinState {
+    RandomGenerator random;
+};
+
+using BuiltinHandler = bool (*)(const double* args, int count, double* result, BuiltinState& state);
 
 struct BuiltinFunction {
     const char* name;
@@ -33,7 +40,8 @@ const BuiltinFunction* find_builtin(const char* name);
 // Rounds half away from zero to at most 16 decimal places.
 double round_places(double x, uint8_t places);
 
-#define QUERN_DECLARE_HANDLER(name, id, handler) bool handler(const double* args, int count, double* result);
+#define QUERN_DECLARE_HANDLER(name, id, handler) \
+    bool handler(const double* args, int count, double* result, BuiltinState& state);
 QUERN_BUILTIN_FUNCTIONS(QUERN_DECLARE_HANDLER)
 #undef QUERN_DECLARE_HANDLER
 

@@ -40,28 +40,28 @@ double arc_tangent(double x) { return atan(x); }
 
 }  // namespace
 
-bool builtin_sqrt(const double* a, int n, double* r) { return unary<square_root, not_negative>(a, n, r); }
-bool builtin_exp(const double* a, int n, double* r) { return unary<exponential, any>(a, n, r); }
-bool builtin_log(const double* a, int n, double* r) { return unary<natural_log, positive>(a, n, r); }
-bool builtin_log10(const double* a, int n, double* r) { return unary<common_log, positive>(a, n, r); }
-bool builtin_sinh(const double* a, int n, double* r) { return unary<hyperbolic_sine, any>(a, n, r); }
-bool builtin_cosh(const double* a, int n, double* r) { return unary<hyperbolic_cosine, any>(a, n, r); }
-bool builtin_tanh(const double* a, int n, double* r) { return unary<hyperbolic_tangent, any>(a, n, r); }
-bool builtin_sin(const double* a, int n, double* r) { return unary<sine, any>(a, n, r); }
-bool builtin_cos(const double* a, int n, double* r) { return unary<cosine, any>(a, n, r); }
-bool builtin_tan(const double* a, int n, double* r) { return unary<tangent, any>(a, n, r); }
-bool builtin_arcsin(const double* a, int n, double* r) { return unary<arc_sine, within_one>(a, n, r); }
-bool builtin_arccos(const double* a, int n, double* r) { return unary<arc_cosine, within_one>(a, n, r); }
-bool builtin_arctan(const double* a, int n, double* r) { return unary<arc_tangent, any>(a, n, r); }
+bool builtin_sqrt(const double* a, int n, double* r, BuiltinState&) { return unary<square_root, not_negative>(a, n, r); }
+bool builtin_exp(const double* a, int n, double* r, BuiltinState&) { return unary<exponential, any>(a, n, r); }
+bool builtin_log(const double* a, int n, double* r, BuiltinState&) { return unary<natural_log, positive>(a, n, r); }
+bool builtin_log10(const double* a, int n, double* r, BuiltinState&) { return unary<common_log, positive>(a, n, r); }
+bool builtin_sinh(const double* a, int n, double* r, BuiltinState&) { return unary<hyperbolic_sine, any>(a, n, r); }
+bool builtin_cosh(const double* a, int n, double* r, BuiltinState&) { return unary<hyperbolic_cosine, any>(a, n, r); }
+bool builtin_tanh(const double* a, int n, double* r, BuiltinState&) { return unary<hyperbolic_tangent, any>(a, n, r); }
+bool builtin_sin(const double* a, int n, double* r, BuiltinState&) { return unary<sine, any>(a, n, r); }
+bool builtin_cos(const double* a, int n, double* r, BuiltinState&) { return unary<cosine, any>(a, n, r); }
+bool builtin_tan(const double* a, int n, double* r, BuiltinState&) { return unary<tangent, any>(a, n, r); }
+bool builtin_arcsin(const double* a, int n, double* r, BuiltinState&) { return unary<arc_sine, within_one>(a, n, r); }
+bool builtin_arccos(const double* a, int n, double* r, BuiltinState&) { return unary<arc_cosine, within_one>(a, n, r); }
+bool builtin_arctan(const double* a, int n, double* r, BuiltinState&) { return unary<arc_tangent, any>(a, n, r); }
 
-bool builtin_power(const double* args, int count, double* result) {
+bool builtin_power(const double* args, int count, double* result, BuiltinState&) {
     *result = NAN;
     if (count != 2) return false;
     *result = round_places(pow(args[0], args[1]), MATH_PLACES);
     return true;
 }
 
-bool builtin_cotan(const double* args, int count, double* result) {
+bool builtin_cotan(const double* args, int count, double* result, BuiltinState&) {
     *result = NAN;
     if (count != 1) return false;
     double t = tan(args[0]);

@@ -2,23 +2,15 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "base/numbers.h"
+#include "base/text_out.h"
+#include "library/fixed_notation.h"
 
 namespace quern {
 
 namespace {
-
-// Copies a fixed text, cut to the room there is.
-void put_text(char* out, size_t size, const char* text) {
-    if (size == 0) return;
-    size_t length = strlen(text);
-    if (length > size - 1) length = size - 1;
-    memcpy(out, text, length);
-    out[length] = '\0';
-}
 
 // Plain notation: trailing zeros after the point go, then a bare point.
 void strip_fraction_zeros(char* text) {
@@ -62,24 +54,24 @@ void put_whole(char* out, size_t size, double value) {
     out[written] = '\0';
 }
 
-}  // namespace
+// Digits before the point of a fixed-notation text of `length` characters
+// with `decimals` decimals.
+size_t whole_digits(size_t length, double value, int decimals) {
+    return length - (std::signbit(value) ? 1 : 0) - (decimals > 0 ? (size_t)decimals + 1 : 0);
+}
 
-void format_number(double value, char* out, size_t size, int8_t digits, int32_t form) {
-    if (size == 0) return;  // no room even for the terminator
-    if (std::isnan(value)) return put_text(out, size, "NaN");
-    if (std::isinf(value)) return put_text(out, size, value > 0 ? "Infinity" : "-Infinity");
-    if (value == 0) return put_text(out, size, "0");
-
-    double magnitude = fabs(value);
-    int e = (int)floor(log10(magnitude));
-
+// The rendering of a nonzero finite value whose leading digit stands at
+// 10^e. Returns whether rounding to DIGITS carried into a new leading
+// digit: plain notation reaching 10^DIGITS, a mantissa reaching 10 in
+// SCIENTIFIC or 1000 in ENGINEERING.
+bool render(double value, int e, char* out, size_t size, int8_t digits, int32_t form) {
+    TextOut text = text_out(out, size);
     if (-6 <= e && e < digits) {
-        if (magnitude < UINT32_MAGNITUDE_LIMIT && floor(magnitude) == magnitude) return put_whole(out, size, value);
         int precision = digits - 1 - e;
         if (precision < 0) precision = 0;
-        snprintf(out, size, "%.*f", precision, value);
+        write_fixed(text, value, precision);
         strip_fraction_zeros(out);
-        return;
+        return whole_digits(text.length, value, precision) > (size_t)(digits > 0 ? digits : 0);
     }
 
     double mantissa;
@@ -100,8 +92,31 @@ void format_number(double value, char* out, size_t size, int8_t digits, int32_t 
     int integer_digits = m >= 100 ? 3 : m >= 10 ? 2 : 1;
     int precision = digits - integer_digits;
     if (precision < 0) precision = 0;
-    snprintf(out, size, "%.*fE%+d", precision, mantissa, e);
+    write_fixed(text, mantissa, precision);
+    size_t mantissa_digits = whole_digits(text.length, mantissa, precision);
+    put_char(text, 'E');
+    put_signed(text, e, true);
     strip_mantissa_zeros(out);
+    return mantissa_digits > (form == FORM_ENGINEERING ? 3u : 1u);
+}
+
+}  // namespace
+
+void format_number(double value, char* out, size_t size, int8_t digits, int32_t form) {
+    if (size == 0) return;  // no room even for the terminator
+    TextOut special = text_out(out, size);
+    if (std::isnan(value)) return put_text(special, "NaN");
+    if (std::isinf(value)) return put_text(special, value > 0 ? "Infinity" : "-Infinity");
+    if (value == 0) return put_text(special, "0");
+
+    double magnitude = fabs(value);
+    int e = (int)floor(log10(magnitude));
+    if (-6 <= e && e < digits && magnitude < UINT32_MAGNITUDE_LIMIT && floor(magnitude) == magnitude)
+        return put_whole(out, size, value);
+    // A carry is written as the number one place up would be, in the
+    // notation that exponent takes; it is looked for once. DIGITS 0 and
+    // below show no fixed number of digits and are left as rendered.
+    if (render(value, e, out, size, digits, form) && digits >= 1) render(value, e + 1, out, size, digits, form);
 }
 
 }  // namespace quern

@@ -3,7 +3,6 @@
 // and FORMAT.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 #include "base/numbers.h"
 #include "library/builtins.h"
@@ -44,14 +43,14 @@ bool places_out_of_range(double n) { return n < 0 || n > 16; }
 
 }  // namespace
 
-bool builtin_abs(const double* args, int count, double* result) {
+bool builtin_abs(const double* args, int count, double* result, BuiltinState&) {
     *result = NAN;
     if (count != 1) return false;
     *result = fabs(args[0]);
     return true;
 }
 
-bool builtin_sign(const double* args, int count, double* result) {
+bool builtin_sign(const double* args, int count, double* result, BuiltinState&) {
     *result = NAN;
     if (count != 1) return false;
     double x = args[0];
@@ -59,7 +58,7 @@ bool builtin_sign(const double* args, int count, double* result) {
     return true;
 }
 
-bool builtin_trunc(const double* args, int count, double* result) {
+bool builtin_trunc(const double* args, int count, double* result, BuiltinState&) {
     *result = NAN;
     if (count != 1 && count != 2) return false;
     double x = args[0];
@@ -80,7 +79,7 @@ bool builtin_trunc(const double* args, int count, double* result) {
     return true;
 }
 
-bool builtin_max(const double* args, int count, double* result) {
+bool builtin_max(const double* args, int count, double* result, BuiltinState&) {
     *result = NAN;
     if (count < 1) return false;
     double best = args[0];
@@ -90,7 +89,7 @@ bool builtin_max(const double* args, int count, double* result) {
     return true;
 }
 
-bool builtin_min(const double* args, int count, double* result) {
+bool builtin_min(const double* args, int count, double* result, BuiltinState&) {
     *result = NAN;
     if (count < 1) return false;
     double best = args[0];
@@ -100,24 +99,24 @@ bool builtin_min(const double* args, int count, double* result) {
     return true;
 }
 
-bool builtin_pi(const double*, int count, double* result) {
+bool builtin_pi(const double*, int count, double* result, BuiltinState&) {
     *result = NAN;
     if (count != 0) return false;
     *result = round_places(3.141592653589793, MATH_PLACES);
     return true;
 }
 
-bool builtin_bitand(const double* args, int count, double* result) {
+bool builtin_bitand(const double* args, int count, double* result, BuiltinState&) {
     return combine_bits(args, count, result, BitOp::AND);
 }
-bool builtin_bitor(const double* args, int count, double* result) {
+bool builtin_bitor(const double* args, int count, double* result, BuiltinState&) {
     return combine_bits(args, count, result, BitOp::OR);
 }
-bool builtin_bitxor(const double* args, int count, double* result) {
+bool builtin_bitxor(const double* args, int count, double* result, BuiltinState&) {
     return combine_bits(args, count, result, BitOp::XOR);
 }
 
-bool builtin_random(const double* args, int count, double* result) {
+bool builtin_random(const double* args, int count, double* result, BuiltinState& state) {
     *result = NAN;
     if (count != 1 && count != 2) return false;
     double low = count == 2 ? args[0] : 0;
@@ -128,19 +127,19 @@ bool builtin_random(const double* args, int count, double* result) {
     // its conversion is exact and the divisor is never zero.
     double span = high - low + 1;
     if (!(span < UINT32_MAGNITUDE_LIMIT)) return false;
-    uint32_t r = (uint32_t)rand();
+    uint32_t r = next_random(state.random);
     *result = (double)(r % (uint32_t)span) + low;
     return true;
 }
 
-bool builtin_fuzz(const double*, int count, double* result) {
+bool builtin_fuzz(const double*, int count, double* result, BuiltinState&) {
     *result = NAN;
     if (count != 0) return false;
     *result = 0;
     return true;
 }
 
-bool builtin_format(const double* args, int count, double* result) {
+bool builtin_format(const double* args, int count, double* result, BuiltinState&) {
     *result = NAN;
     if (count != 1 && count != 2) return false;
     if (count == 1) {

@@ -66,9 +66,8 @@ TEST(FormatNumber, RendersTheReferenceTable) {
 
 TEST(FormatNumber, EdgeCases) {
     const Row rows[] = {
-        // A carry into one more digit is not renormalised.
-        {999999999.9, 9, SCI, "1000000000"},
-        {99999999999.6, 9, SCI, "10E+10"},
+        // Rounding up to 10 within the digits allowed is no carry; at
+        // DIGITS 0 and below nothing is renormalised.
         {9.96, 2, SCI, "10"},
         {9.6, 0, SCI, "10E+0"},
         // Plain notation ignores FORM; ENGINEERING exponents for negative e.
@@ -102,6 +101,39 @@ TEST(FormatNumber, EdgeCases) {
         {7.7E-308, 16, ENG, "77E-309"},
         {DBL_MAX, 9, SCI, "1.79769313E+308"},
         {DBL_MAX, 9, ENG, "179.769313E+306"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(render(row.value, row.digits, row.form), row.text)
+            << row.value << " digits " << row.digits << " form " << row.form;
+}
+
+// When rounding to DIGITS carries into a new leading digit (plain notation
+// reaching 10^DIGITS, a mantissa reaching 10, or 1000 in ENGINEERING), the
+// number is written as the next exponent up would write it, in the
+// notation that exponent takes.
+TEST(FormatNumber, CarryIntoANewLeadingDigitMovesTheExponentUp) {
+    const Row rows[] = {
+        {9999999999, 9, SCI, "1E+10"},
+        {-9999999999, 9, SCI, "-1E+10"},
+        {999999999.5, 9, SCI, "1E+9"},
+        {999999999.9, 9, SCI, "1E+9"},
+        {99999999999.6, 9, SCI, "1E+11"},
+        {0.000001 - 1E-16, 9, SCI, "0.000001"},  // exponential at 10^-7, plain at 10^-6
+        {-(0.000001 - 1E-16), 9, ENG, "-0.000001"},
+        {1E12 - 1, 9, ENG, "1E+12"},
+        {999999999999999.9, 9, ENG, "1E+15"},
+        {9999.9999999, 9, ENG, "10000"},  // 10^4 is below 10^DIGITS: no carry
+        {999.9, 2, ENG, "1E+3"},
+        {999, 2, ENG, "999E+0"},  // a mantissa wider than DIGITS is no carry
+        {99999, 2, ENG, "100E+3"},  // the mantissa reaches 100, not 1000
+        {999, 2, SCI, "1E+3"},
+        {99, 2, SCI, "99"},
+        {9.6, 1, SCI, "1E+1"},
+        {-9.6, 1, ENG, "-10E+0"},  // 10^1 is exponential at DIGITS 1; ENGINEERING writes it at 10^0
+        {0.96, 1, SCI, "1"},       // plain 10^-1 reaching 10^0: still plain
+        {9.9999999995E-7, 9, SCI, "0.000001"},
+        {9.99999999E-7, 9, SCI, "9.99999999E-7"},  // DIGITS digits exactly: no rounding at all
+        {9.999999999999999E22, 9, SCI, "1E+23"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(render(row.value, row.digits, row.form), row.text)
@@ -208,12 +240,13 @@ TEST(FormatNumber, SweepOverEverySetting) {
                 text = whole;
                 ASSERT_LT(text.size(), sizeof whole - 1);
 
-                // At most DIGITS significant digits, plus one for a carry; at
-                // least one digit even at DIGITS 0 or below; ENGINEERING
-                // keeps up to three integer digits.
+                // At most DIGITS significant digits (a carry is written one
+                // place up); at least one digit even at DIGITS 0 or below,
+                // where a carry may add one; ENGINEERING keeps up to three
+                // integer digits.
                 int allowed = digits < 1 ? 1 : digits;
                 if (form == ENG && allowed < 3) allowed = 3;
-                EXPECT_LE(significant_digits(text), allowed + 1);
+                EXPECT_LE(significant_digits(text), allowed + (digits < 1 ? 1 : 0));
 
                 // The text reads back as the value, as exactly as DIGITS allows.
                 char* end = nullptr;

@@ -118,7 +118,7 @@ lines = ['say 1E999', 'say -1E999', 'say 1E-999', 'say -0', 'say 5E-324', 'say 1
          'say 99999999999.6', 'say 0.000001 0.0000001', 'say 1E308 + 1E308', 'say -1E308 * 10',
          'numeric digits 127', 'say 1E120', 'numeric digits 9', 'pull a, b, c', 'say a b c',
          'say 1E308 * 10', "say 'never'"]
-expected = ['Infinity', '-Infinity', '0', '0', '4.94065646E-324', '1.79769313E+308', '10E+10',
+expected = ['Infinity', '-Infinity', '0', '0', '4.94065646E-324', '1.79769313E+308', '1E+11',
             '0.000001 1E-7', 'Infinity', '-Infinity', ('%d' % int(1e120))[:99], 'Infinity 0 NaN']
 overflow_line = lines.index('say 1E308 * 10') + 1
 w('numbers_huge_and_tiny', '\n'.join(lines) + '\n',
