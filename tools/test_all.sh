@@ -10,11 +10,14 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# The manual page's lint uses mandoc; install it when it is missing and we may.
-if ! command -v mandoc >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
+# The manual page's lint uses mandoc, and the package test sets a
+# decimal-comma locale around a run, made from the locales' sources;
+# install them when they are missing and we may.
+if { ! command -v mandoc >/dev/null 2>&1 || [ ! -d /usr/share/i18n/locales ]; } &&
+  [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get -o DPkg::Lock::Timeout=600 -y -qq update </dev/null >/dev/null || true
-  apt-get -o DPkg::Lock::Timeout=600 -y -qq install --no-install-recommends mandoc </dev/null >/dev/null || true
+  apt-get -o DPkg::Lock::Timeout=600 -y -qq install --no-install-recommends mandoc locales </dev/null >/dev/null || true
 fi
 
 echo "== Release build and tests"

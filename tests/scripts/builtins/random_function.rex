@@ -1,7 +1,7 @@
 /* RANDOM draws whole numbers from the lower bound (0 when only one bound is
-   given) to the upper one. The generator is the C library's, never seeded,
-   so only properties are checked: range, wholeness, every value reached
-   (each value found sets one bit of SEEN). */
+   given) to the upper one. Properties are checked here (random_sequence
+   pins the sequence itself): range, wholeness, every value reached (each
+   value found sets one bit of SEEN). */
 outside = 0
 seen = 0
 do i = 1 to 300
