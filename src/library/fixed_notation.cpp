@@ -93,13 +93,12 @@ int digit_count(uint32_t value) {
     return width;
 }
 
-// The whole part m * 2^shift, with no leading zeros ("0" for none).
-void write_whole(DigitWriter& writer, uint64_t m, int shift) {
-    if (shift == 0 && m < CHUNK) return writer.chunk((uint32_t)m, digit_count((uint32_t)m));
-    uint32_t chunks[WHOLE_CHUNKS];
-    int count = whole_chunks(m, shift, chunks);
-    writer.chunk(chunks[count - 1], digit_count(chunks[count - 1]));
-    for (int i = count - 2; i >= 0; i--) writer.chunk(chunks[i], CHUNK_DIGITS);
+// A whole number below 2^64 with no leading zeros ("0" for zero).
+void write_small_whole(DigitWriter& writer, uint64_t value) {
+    if (value < CHUNK) return writer.chunk((uint32_t)value, digit_count((uint32_t)value));
+    uint64_t high = value / CHUNK;
+    write_small_whole(writer, high);
+    writer.chunk((uint32_t)(value - high * CHUNK), CHUNK_DIGITS);
 }
 
 // A fraction below one as 32-bit words, lowest first: the value is the
@@ -183,6 +182,34 @@ bool write_decimals(DigitWriter& writer, Fraction& fraction, int decimals) {
     return half > 0 || (half == 0 && (writer.last_digit - '0') % 2 == 1);
 }
 
+// A value with no fraction, m * 2^shift: its digits, then zero decimals.
+[[gnu::noinline]] void write_whole_value(DigitWriter& writer, uint64_t m, int shift, int decimals) {
+    uint32_t chunks[WHOLE_CHUNKS];
+    int count = whole_chunks(m, shift, chunks);
+    writer.chunk(chunks[count - 1], digit_count(chunks[count - 1]));
+    for (int i = count - 2; i >= 0; i--) writer.chunk(chunks[i], CHUNK_DIGITS);
+    if (decimals > 0) {
+        put_char(writer.text, '.');
+        writer.zeros(decimals);
+    }
+}
+
+// A value m / 2^fraction_bits: its whole part (below 2^53), then the
+// decimals; returns whether the last digit rounds up.
+[[gnu::noinline]] bool write_fractional_value(DigitWriter& writer, uint64_t m, int fraction_bits, int decimals) {
+    uint64_t whole = fraction_bits < 64 ? m >> fraction_bits : 0;
+    uint64_t part = fraction_bits < 64 ? m & ((1ull << fraction_bits) - 1) : m;
+    write_small_whole(writer, whole);
+    if (decimals > 0) put_char(writer.text, '.');
+    if (part == 0) {
+        writer.zeros(decimals);
+        return false;
+    }
+    Fraction fraction;
+    fraction_from(fraction, part, fraction_bits);
+    return write_decimals(writer, fraction, decimals);
+}
+
 }  // namespace
 
 void write_fixed(TextOut& text, double value, int decimals) {
@@ -198,34 +225,11 @@ void write_fixed(TextOut& text, double value, int decimals) {
         m |= 1ull << 52;
         exponent = biased - 1075;
     }
-
+    // The two ways take their big numbers in separate frames, so the stack
+    // holds one of them at a time.
     DigitWriter writer{text, text.length, SIZE_MAX, '0'};
-    if (exponent >= 0) {
-        write_whole(writer, m, exponent);
-        if (decimals > 0) {
-            put_char(text, '.');
-            writer.zeros(decimals);
-        }
-        return;
-    }
-    int fraction_bits = -exponent;
-    uint64_t whole = fraction_bits < 64 ? m >> fraction_bits : 0;
-    uint64_t part = fraction_bits < 64 ? m & ((1ull << fraction_bits) - 1) : m;
-    write_whole(writer, whole, 0);
-    bool up;
-    if (part == 0) {
-        if (decimals > 0) {
-            put_char(text, '.');
-            writer.zeros(decimals);
-        }
-        up = false;
-    } else {
-        Fraction fraction;
-        fraction_from(fraction, part, fraction_bits);
-        if (decimals > 0) put_char(text, '.');
-        up = write_decimals(writer, fraction, decimals);
-    }
-    if (up) writer.round_up();
+    if (exponent >= 0) return write_whole_value(writer, m, exponent, decimals);
+    if (write_fractional_value(writer, m, -exponent, decimals)) writer.round_up();
 }
 
 }  // namespace quern

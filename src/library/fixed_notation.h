@@ -15,8 +15,9 @@ constexpr int FIXED_MAX_DECIMALS = 160;
 // Puts `value` (finite; a negative value, negative zero included, starts
 // with '-') with `decimals` digits after the point, and no point when
 // decimals is 0. The text is cut at the buffer's end like any other put;
-// text.length counts the whole of it. Stack: about 200 bytes, whatever
-// the value.
+// text.length counts the whole of it. Its stack is the same whatever the
+// value: one 144-byte big number and a few small frames, some 330 bytes on
+// a Cortex-M0.
 void write_fixed(TextOut& text, double value, int decimals);
 
 }  // namespace quern
