@@ -58,30 +58,55 @@ struct DigitWriter {
     }
 };
 
-// A whole number m * 2^shift (m below 2^53, shift up to 971) in base 10^9,
-// lowest chunk first; returns the number of chunks. 1024 bits need 35.
-constexpr int WHOLE_CHUNKS = 36;
-int whole_chunks(uint64_t m, int shift, uint32_t chunks[WHOLE_CHUNKS]) {
-    int count = 0;
-    do {
-        chunks[count++] = (uint32_t)(m % CHUNK);
-        m /= CHUNK;
-    } while (m != 0);
+// Whole numbers in base 10^9, lowest chunk first, with 32-bit arithmetic
+// alone: small targets then need no 64-bit division helper.
+
+// chunks * 2^shift, two bits a pass (a chunk times four, plus a carry of
+// at most four, stays below 2^32); returns the new count.
+int shift_chunks(uint32_t* chunks, int count, int shift) {
     while (shift > 0) {
-        int step = shift < 32 ? shift : 32;
+        int step = shift < 2 ? shift : 2;
         shift -= step;
-        uint64_t carry = 0;
+        uint32_t carry = 0;
         for (int i = 0; i < count; i++) {
-            uint64_t t = ((uint64_t)chunks[i] << step) + carry;
-            chunks[i] = (uint32_t)(t % CHUNK);
+            uint32_t t = (chunks[i] << step) + carry;
             carry = t / CHUNK;
+            chunks[i] = t - carry * CHUNK;
         }
-        while (carry != 0) {
-            chunks[count++] = (uint32_t)(carry % CHUNK);
-            carry /= CHUNK;
-        }
+        if (carry != 0) chunks[count++] = carry;
     }
     return count;
+}
+
+// chunks + value; returns the new count.
+int add_to_chunks(uint32_t* chunks, int count, uint32_t value) {
+    for (int i = 0; value != 0; i++) {
+        if (i == count) chunks[count++] = 0;
+        uint32_t sum = chunks[i] + value % CHUNK;  // below 2 * 10^9
+        value /= CHUNK;
+        if (sum >= CHUNK) {
+            sum -= CHUNK;
+            value++;
+        }
+        chunks[i] = sum;
+    }
+    return count;
+}
+
+// m * 2^shift (m below 2^53) as chunks; returns how many. A double's
+// whole part (below 2^1024) needs 35, one below 2^53 two.
+constexpr int WHOLE_CHUNKS = 35;
+constexpr int SMALL_WHOLE_CHUNKS = 2;
+int whole_chunks(uint64_t m, int shift, uint32_t* chunks) {
+    int count = 0;
+    uint32_t high = (uint32_t)(m >> 32);  // below 2^21: one chunk
+    if (high != 0) {
+        chunks[count++] = high;
+        count = shift_chunks(chunks, count, 32);
+    }
+    count = add_to_chunks(chunks, count, (uint32_t)m);
+    if (count == 0) chunks[count++] = 0;
+    return shift_chunks(chunks, count, shift);
 }
 
 int digit_count(uint32_t value) {
@@ -93,12 +118,10 @@ int digit_count(uint32_t value) {
     return width;
 }
 
-// A whole number below 2^64 with no leading zeros ("0" for zero).
-void write_small_whole(DigitWriter& writer, uint64_t value) {
-    if (value < CHUNK) return writer.chunk((uint32_t)value, digit_count((uint32_t)value));
-    uint64_t high = value / CHUNK;
-    write_small_whole(writer, high);
-    writer.chunk((uint32_t)(value - high * CHUNK), CHUNK_DIGITS);
+// The chunks, the top one with no leading zeros.
+void write_chunks(DigitWriter& writer, const uint32_t* chunks, int count) {
+    writer.chunk(chunks[count - 1], digit_count(chunks[count - 1]));
+    for (int i = count - 2; i >= 0; i--) writer.chunk(chunks[i], CHUNK_DIGITS);
 }
 
 // A fraction below one as 32-bit words, lowest first: the value is the
@@ -185,9 +208,7 @@ bool write_decimals(DigitWriter& writer, Fraction& fraction, int decimals) {
 // A value with no fraction, m * 2^shift: its digits, then zero decimals.
 [[gnu::noinline]] void write_whole_value(DigitWriter& writer, uint64_t m, int shift, int decimals) {
     uint32_t chunks[WHOLE_CHUNKS];
-    int count = whole_chunks(m, shift, chunks);
-    writer.chunk(chunks[count - 1], digit_count(chunks[count - 1]));
-    for (int i = count - 2; i >= 0; i--) writer.chunk(chunks[i], CHUNK_DIGITS);
+    write_chunks(writer, chunks, whole_chunks(m, shift, chunks));
     if (decimals > 0) {
         put_char(writer.text, '.');
         writer.zeros(decimals);
@@ -199,7 +220,8 @@ bool write_decimals(DigitWriter& writer, Fraction& fraction, int decimals) {
 [[gnu::noinline]] bool write_fractional_value(DigitWriter& writer, uint64_t m, int fraction_bits, int decimals) {
     uint64_t whole = fraction_bits < 64 ? m >> fraction_bits : 0;
     uint64_t part = fraction_bits < 64 ? m & ((1ull << fraction_bits) - 1) : m;
-    write_small_whole(writer, whole);
+    uint32_t chunks[SMALL_WHOLE_CHUNKS];
+    write_chunks(writer, chunks, whole_chunks(whole, 0, chunks));
     if (decimals > 0) put_char(writer.text, '.');
     if (part == 0) {
         writer.zeros(decimals);
