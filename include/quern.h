@@ -127,7 +127,8 @@ struct Config {
     RunReport* report;
     // Where the run's record goes: at least record_size() bytes, aligned to
     // 8, which the host owns; null to have the record allocated (calloc)
-    // and freed by the run.
+    // and freed by the run. A core built with QUERN_ALLOCATE_RECORD 0
+    // allocates nothing: given null, the run does not start.
     void* record_memory;
     size_t record_memory_size;
 };

@@ -5,8 +5,9 @@
 #      AddressSanitizer and UndefinedBehaviorSanitizer: the whole script
 #      suite through the script runner in examples/embed (needs no ARM tools);
 #   1. the core and a firmware image for a Cortex-M4 (arm-none-eabi,
-#      newlib-nano), its size report (tools/size_report.sh), and the image
-#      booted on an emulated board (qemu-system-arm);
+#      newlib-nano), its size report (tools/size_report.sh), the check that
+#      it links no heap and no printf (tools/no_heap_check.sh), and the
+#      image booted on an emulated board (qemu-system-arm);
 #   2. the whole script suite under qemu-arm against the console program
 #      built for 32-bit ARM Linux (arm-linux-gnueabihf, static);
 #   3. the whole script suite under qemu-arm against the core built as the
@@ -19,9 +20,10 @@
 #      under qemu-arm on the image's own Cortex-M0 code with newlib-nano,
 #      and the deepest stack a script of it takes there; its firmware image
 #      for the BBC micro:bit (Cortex-M0, 16 KiB of RAM), its size report,
-#      the image booted on an emulated micro:bit with its output compared,
-#      and the stack and heap the profile's deepest scripts take on that
-#      image, which with the record and the static data must fit in its RAM.
+#      the same check of no heap and no printf, the image booted on an
+#      emulated micro:bit with its output compared, and the stack the
+#      profile's deepest scripts take on that image, which with the record
+#      and the static data must fit in its RAM.
 # Installs the cross tools with apt-get when they are missing (as root);
 # skips with a message only when they cannot be installed.
 set -euo pipefail
@@ -127,6 +129,10 @@ echo "== ARM: Cortex-M4 firmware image (arm-none-eabi, newlib-nano)"
 cmake -S examples/embed -B build-mcu -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-none-eabi.cmake" >/dev/null
 cmake --build build-mcu -j"$jobs" >/dev/null
 bash tools/size_report.sh build-mcu
+# Neither firmware image may link an allocator or the C library's number
+# printing; a failure is counted at the end, after the other checks.
+heap_status=0
+bash tools/no_heap_check.sh build-mcu/quern_firmware.elf || heap_status=1
 
 # The image itself, booted on an emulated Cortex-M4 board whose USART1
 # stands where the example's UART does; its output must match exactly.
@@ -158,12 +164,14 @@ else
 fi
 
 # The micro:bit image (Cortex-M0, 16 KiB of RAM) with the small profile,
-# and the same firmware measuring the stack and heap the profile's deepest
-# scripts take (examples/microbit).
+# and the same firmware measuring the stack the profile's deepest scripts
+# take (examples/microbit).
 echo "== ARM: micro:bit firmware image, small profile (Cortex-M0, newlib-nano)"
 cmake -S examples/microbit -B build-microbit -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-none-eabi-cortex-m0.cmake" >/dev/null
 cmake --build build-microbit -j"$jobs" >/dev/null
 bash tools/size_report.sh --flash-limit 262144 build-microbit
+bash tools/no_heap_check.sh build-microbit/quern_firmware.elf build-microbit/quern_firmware_stack_peak.elf ||
+  heap_status=1
 
 echo "== ARM: micro:bit image on an emulated micro:bit (qemu-system-arm, microbit)"
 microbit_status=0
@@ -182,27 +190,29 @@ if command -v qemu-system-arm >/dev/null 2>&1; then
 
   # The measurement: every script's output and run report as expected (the
   # deepest runs reach every limit at once), then the deepest stack against
-  # the reserve in the linker script, and the heap against what is left.
+  # the reserve in the linker script. Its last line is the last measured
+  # script's peak, as the expected output ends.
   serial=build-microbit/stack_peak_serial.txt
-  "$boot" build-microbit/quern_firmware_stack_peak.elf "$serial" 'HEAP PEAK [0-9]+' || true
-  if sed -E 's/^(STACK|HEAP) PEAK [0-9]+/\1 PEAK N/' "$serial" | cmp -s - examples/microbit/stack_peak_output.txt; then
+  expected=examples/microbit/stack_peak_output.txt
+  last_line=$(tail -n 1 "$expected" | sed 's/^STACK PEAK N /STACK PEAK [0-9]+ /')
+  "$boot" build-microbit/quern_firmware_stack_peak.elf "$serial" "$last_line" || true
+  if sed -E 's/^STACK PEAK [0-9]+/STACK PEAK N/' "$serial" | cmp -s - "$expected"; then
     echo "the measuring image printed the expected output"
   else
-    echo "the measuring image's output differs from examples/microbit/stack_peak_output.txt (peaks as N):"
-    sed -E 's/^(STACK|HEAP) PEAK [0-9]+/\1 PEAK N/' "$serial" | diff examples/microbit/stack_peak_output.txt - || true
+    echo "the measuring image's output differs from $expected (peaks as N):"
+    sed -E 's/^STACK PEAK [0-9]+/STACK PEAK N/' "$serial" | diff "$expected" - || true
     microbit_status=1
   fi
   peaks=$(sed -n 's/^STACK PEAK \([0-9]*\) \(.*\)$/\1 \2/p' "$serial" | sort -n)
   echo "$peaks" | tail -n 3
   deepest=$(echo "$peaks" | tail -n 1 | cut -d' ' -f1)
-  heap=$(sed -n 's/^HEAP PEAK \([0-9]*\)$/\1/p' "$serial")
   reserve=$(sed -n 's/^STACK_RESERVE = \([0-9]*\);/\1/p' examples/microbit/nrf51_microbit.ld)
   elf=build-microbit/quern_firmware.elf
   record=$((16#$(arm-none-eabi-nm -S "$elf" | awk '$4 == "quern_record" { print $2 }')))
   static=$(arm-none-eabi-size -A "$elf" | awk '$1 == ".data" || $1 == ".bss" { s += $2 } END { print s + 0 }')
   ram=16384
-  if [ -z "$deepest" ] || [ -z "$heap" ]; then
-    echo "the measuring image reported no stack or heap peak"
+  if [ -z "$deepest" ]; then
+    echo "the measuring image reported no stack peak"
     microbit_status=1
   else
     if [ "$deepest" -le "$reserve" ]; then
@@ -218,13 +228,6 @@ if command -v qemu-system-arm >/dev/null 2>&1; then
       echo "within the micro:bit's $ram"
     else
       echo "OVER the micro:bit's $ram"
-      microbit_status=1
-    fi
-    heap_room=$((ram - reserve - static))
-    if [ "$heap" -le "$heap_room" ]; then
-      echo "heap taken by number printing $heap bytes, within the $heap_room left above the static data"
-    else
-      echo "heap taken by number printing $heap bytes, OVER the $heap_room left above the static data"
       microbit_status=1
     fi
   fi
@@ -253,6 +256,7 @@ run_suite build-armhf/quern-qemu || status=1
 echo "== ARM: script suite under qemu-arm, newlib-nano script runner"
 run_suite build-arm-nano/quern-qemu || status=1
 [ "$microbit_status" -eq 0 ] || status=1
+[ "$heap_status" -eq 0 ] || status=1
 
 # The small profile's suite on the micro:bit image's own code (Cortex-M0,
 # newlib-nano), through the embed runner built beside the image and run

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The footprint of the interpreter on a microcontroller, read from the
 # firmware image built in BUILD_DIR (default build-mcu, the Cortex-M4 image)
-# by tools/arm_checks.sh: flash by origin (the core, the C library's
-# formatted printing, number parsing, math, ...), static RAM, the size of
-# the run's record, how the image's RAM is laid out, and the largest
-# symbols. With --enforce it fails when a limit is exceeded: 64 KiB of flash
-# (or --flash-limit BYTES) for the core and the library code it pulls in,
-# 2 KiB of static RAM besides the record.
+# by tools/arm_checks.sh: flash by origin (the core, math, software double
+# arithmetic, and the C library parts an image could pull in, which the
+# firmware images no longer do: its formatted printing, number conversion,
+# allocator and streams show 0), static RAM, the size of the run's record,
+# how the image's RAM is laid out, and the largest symbols. With --enforce
+# it fails when a limit is exceeded: 64 KiB of flash (or --flash-limit
+# BYTES) for the core and the library code it pulls in, 2 KiB of static RAM
+# besides the record.
 #   tools/size_report.sh [--enforce] [--flash-limit BYTES] [BUILD_DIR]
-# The record is on the heap (its size read from the record probe, an object
-# of the build), or in static memory when the image holds it as the symbol
-# quern_record (the micro:bit image).
+# The record lies in static memory, the image's symbol quern_record.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,10 +33,8 @@ for file in "$elf" "$map"; do
   [ -f "$file" ] || { echo "size report: $build holds no firmware build (run tools/arm_checks.sh)"; exit 1; }
 done
 static_record=$(arm-none-eabi-nm -S "$elf" | awk '$4 == "quern_record" { print $2 }')
-if [ -z "$static_record" ]; then
-  probe=$(find "$build" -name 'record_probe.cpp.obj' -print -quit)
-  [ -n "$probe" ] && [ -f "$probe" ] || { echo "size report: $build holds no record probe (run tools/arm_checks.sh)"; exit 1; }
-fi
+[ -n "$static_record" ] || { echo "size report: $elf holds no quern_record (the run's record)"; exit 1; }
+record=$((16#$static_record))
 
 sizes=$(awk -f tools/map_sizes.awk "$map")
 bytes() { echo "$sizes" | awk -v k="$1" -v r="$2" '$1 == k && $2 == r { s += $3 } END { print s + 0 }'; }
@@ -51,14 +49,14 @@ total=0
 for entry in \
   "core:interpreter core (libquern_core)" \
   "math:math library (libm: sqrt, exp, log, pow, trigonometry)" \
-  "printf-double:printing doubles (_printf_float, dtoa)" \
-  "printf:printf family, integers and strings" \
-  "strtod:the C library's strtod (none: the core converts text itself)" \
-  "dtoa-strtod-shared:big-number helpers of dtoa" \
+  "printf-double:printing doubles (_printf_float, dtoa; none)" \
+  "printf:printf family, integers and strings (none)" \
+  "strtod:the C library's strtod (none: the core converts text)" \
+  "dtoa-strtod-shared:big-number helpers of dtoa and strtod (none)" \
   "double-arithmetic:software double arithmetic (libgcc)" \
   "stdio:stdio streams (none when built with QUERN_NO_STDIO)" \
-  "malloc:allocator (the record when the host gives no memory; dtoa)" \
-  "libc-other:other C library (strings, rand, abort, locale)" \
+  "malloc:allocator, malloc and _sbrk (none: nothing allocates)" \
+  "libc-other:other C library (strings, setjmp, errno, start-up)" \
   "other:other libraries"; do
   key=${entry%%:*}
   value=$(bytes "$key" FLASH)
@@ -71,30 +69,22 @@ row "firmware glue (startup, stubs, adapters; not counted)" "$(bytes firmware FL
 echo
 
 ram=$(echo "$sizes" | awk '$2 == "RAM" { s += $3 } END { print s + 0 }')
-if [ -n "$static_record" ]; then
-  record=$((16#$static_record))
-  record_place="in .bss"
-else
-  record=$(arm-none-eabi-nm -S "$probe" | awk '$4 == "quern_record_size_probe" { print $2 }')
-  record=$((16#$record))
-  record_place="on the heap"
-fi
 printf '%-58s %8s\n' "Static RAM (.data + .bss)" "bytes"
 for key in core libc-other malloc math firmware; do
   value=$(bytes "$key" RAM)
-  if [ "$key" = firmware ] && [ -n "$static_record" ]; then
+  if [ "$key" = firmware ]; then
     value=$((value - record))
     key="firmware (besides the record)"
   fi
   printf '  %-56s %8d\n' "$key" "$value"
 done
-[ -z "$static_record" ] || ram=$((ram - record))
+ram=$((ram - record))
 printf '  %-56s %8d\n' "total besides the record" "$ram"
-printf '  %-56s %8d\n' "the run's record, sizeof(Interpreter), $record_place" "$record"
+printf '  %-56s %8d\n' "the run's record, sizeof(Interpreter), in .bss" "$record"
 echo
 
 # The RAM region and the stack's reserve, as the linker script sets them;
-# the heap takes what is left.
+# there is no heap: the rest is unused.
 ram_length=$(awk '$1 == "RAM" && $2 ~ /^0x/ { print $3; exit }' "$map")
 stack=$(arm-none-eabi-size -A "$elf" | awk '$1 == ".stack" { print $2 }')
 if [ -n "$ram_length" ] && [ -n "$stack" ]; then
@@ -103,7 +93,7 @@ if [ -n "$ram_length" ] && [ -n "$stack" ]; then
   printf '%-58s %8s\n' "RAM layout (linker script)" "bytes"
   printf '  %-56s %8d\n' "stack reserve" "$stack"
   printf '  %-56s %8d\n' "static data (.data + .bss)" "$static_total"
-  printf '  %-56s %8d\n' "heap: the rest of RAM" "$((ram_length - stack - static_total))"
+  printf '  %-56s %8d\n' "unused (no heap)" "$((ram_length - stack - static_total))"
   printf '  %-56s %8d\n' "RAM" "$ram_length"
   echo
 fi

@@ -4,6 +4,8 @@
 // and the console goes through the character device adapter. Built natively
 // it runs under the sanitizers; built with newlib-nano it runs under
 // qemu-arm, with semihosting standing in for the C library's system calls.
+// A core that allocates nothing (QUERN_ALLOCATE_RECORD 0, as firmware builds
+// it) gets the record's memory from the runner, as the firmware gives it.
 // With --stack-peak before the path it also reports the deepest the run
 // took the stack (not under AddressSanitizer, which watches that memory).
 //
@@ -16,6 +18,8 @@
 //   --budget N          a step budget of N
 //   --report            prints the run report after the run
 //   --registrations     prints what registering a few faulty functions gives
+//   --no-record-memory  gives the run no memory for its record, which a core
+//                       that allocates nothing refuses to start without
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -23,9 +27,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/config.h"
 #include "char_console.h"
 #include "host/banner.h"
+#include "library/number_format.h"
 #include "quern.h"
+#if !QUERN_ALLOCATE_RECORD
+#include "record_storage.h"
+#endif
 
 namespace {
 
@@ -47,8 +56,12 @@ quern::HostResult host_add(const double* args, int, double* result, void*) {
     return quern::HostResult::VALUE;
 }
 
+// Writes its argument as SAY does with the first settings (9 digits), so
+// that the C library's printing of doubles is not needed.
 quern::HostResult host_note(const double* args, int, double*, void*) {
-    printf("note: %g\n", args[0]);
+    char text[quern::NUMBER_TEXT_SIZE];
+    quern::format_number(args[0], text, sizeof text, quern::DEFAULT_DIGITS, quern::FORM_SCIENTIFIC);
+    printf("note: %s\n", text);
     return quern::HostResult::NO_VALUE;
 }
 
@@ -176,7 +189,7 @@ size_t stack_peak(volatile unsigned char* top) {
 
 int main(int argc, char** argv) {
     volatile unsigned char* stack_top = static_cast<volatile unsigned char*>(__builtin_frame_address(0));
-    bool measure_stack = false, report_wanted = false, registrations_wanted = false;
+    bool measure_stack = false, report_wanted = false, registrations_wanted = false, record_memory_wanted = true;
     static TestHost host;
     quern::Config config = {};
     config.console = quern_embed::char_console(HOST);
@@ -191,6 +204,8 @@ int main(int argc, char** argv) {
             report_wanted = true;
         } else if (strcmp(argv[1], "--registrations") == 0) {
             registrations_wanted = true;
+        } else if (strcmp(argv[1], "--no-record-memory") == 0) {
+            record_memory_wanted = false;
         } else if (strcmp(argv[1], "--hook") == 0 && argc > 3) {
             config.hook = count_hook;
             config.hook_interval = (uint32_t)strtoul(argv[2], nullptr, 10);
@@ -225,6 +240,14 @@ int main(int argc, char** argv) {
     quern::RunReport report;
     config.reader = quern::memory_reader(script, bytes, size);
     if (report_wanted) config.report = &report;
+#if !QUERN_ALLOCATE_RECORD
+    if (record_memory_wanted) {
+        config.record_memory = quern_record;
+        config.record_memory_size = quern_record_bytes;
+    }
+#else
+    (void)record_memory_wanted;  // the core allocates the record: the runner never gives memory
+#endif
     if (measure_stack) paint_stack(stack_top);
     int32_t status = quern::run(config);
     if (measure_stack) printf("\nSTACK PEAK %lu\n", (unsigned long)stack_peak(stack_top));

@@ -1,10 +1,12 @@
 // A firmware image that embeds quern: the script lives in flash as a byte
 // array, its output goes out through a UART's data register, and PULL reads
-// from the UART's receiver. The interpreter's record is the one allocation.
+// from the UART's receiver. The interpreter's record lies in static memory:
+// nothing is allocated.
 #include <cstdint>
 
 #include "char_console.h"
 #include "quern.h"
+#include "record_storage.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ extern "C" int firmware_main() {
     config.console = quern_embed::char_console(UART);
     // A runaway script must not hang the device: bound the statements.
     config.step_budget = 1000000;
+    config.record_memory = quern_record;
+    config.record_memory_size = quern_record_bytes;
     int32_t status = quern::run(config);
     return status == quern::RUN_FAILED ? 1 : (int)status;
 }

@@ -1,14 +1,13 @@
-// The system calls newlib-nano expects, for a board with no file system,
-// shared by the firmware examples: the heap grows from the end of .bss up
-// to `_heap_limit`, which each board's linker script places; standard
-// output and error go to the board's UART (`uart_write_bytes`); everything
-// else fails cleanly, and a stop says why before the board halts.
+// The system calls newlib-nano expects, for a board with no file system
+// and no heap, shared by the firmware examples: standard output and error
+// go to the board's UART (`uart_write_bytes`); everything else fails
+// cleanly, and a stop says why before the board halts. There is no `_sbrk`:
+// nothing in the images allocates, so no allocator is linked (the ARM checks
+// fail when one is).
 #include <sys/stat.h>
 #include <sys/time.h>
 
 #include <cerrno>
-#include <cstddef>
-#include <cstdint>
 
 #undef errno
 extern "C" int errno;
@@ -26,21 +25,6 @@ namespace {
 }  // namespace
 
 extern "C" {
-extern char _end[];         // first byte after .bss: the heap starts here
-extern char _heap_limit[];  // where the board's linker script ends the heap
-
-void* _sbrk(ptrdiff_t increment) {
-    static char* heap_top = _end;
-    uintptr_t room = (uintptr_t)_heap_limit - (uintptr_t)heap_top;
-    if (increment < 0 || (uintptr_t)increment > room) {
-        errno = ENOMEM;
-        return reinterpret_cast<void*>(-1);
-    }
-    char* previous = heap_top;
-    heap_top += increment;
-    return previous;
-}
-
 int _write(int file, const char* bytes, int length) {
     if (file != 1 && file != 2) {
         errno = EBADF;
@@ -77,9 +61,8 @@ int _gettimeofday(struct timeval* now, void*) {
 [[noreturn]] void _exit(int) { stop("\nEXIT\n", 6); }
 }
 
-// The C library's own checks (an allocation failing in its number printing
-// or in rand when the heap has no room left) and abort would print through
-// stdio and raise a signal; on a board both say so and stop.
+// The C library's own checks and abort would print through stdio and raise
+// a signal; on a board both say so and stop.
 extern "C" [[noreturn]] void __assert_func(const char*, int, const char*, const char*) {
     static const char MESSAGE[] = "\nC LIBRARY STOPPED\n";
     stop(MESSAGE, (int)(sizeof MESSAGE - 1));

@@ -9,29 +9,27 @@
 // end.
 //
 // Built with FIRMWARE_STACK_PEAK it also measures what a run takes: after
-// its own script it runs the small profile's deepest scripts (and one that
-// prints numbers with twenty digits), and after each run prints how deep
-// the stack went ("STACK PEAK n NAME"); at the end, how much heap the C
-// library's number printing took ("HEAP PEAK n").
+// its own script it runs the small profile's deepest scripts (and two that
+// print numbers with 20 and 127 digits), and after each run prints how deep
+// the stack went ("STACK PEAK n NAME").
+//
+// The image links no heap and none of the C library's formatted printing:
+// the record lies in static memory, the core prints numbers itself, and the
+// firmware's own lines (text and whole numbers) are put together here.
 #include <atomic>
-#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 #include "char_console.h"
 #include "quern.h"
+#include "record_storage.h"
 #include "uart_nrf51.h"
 
 #ifdef FIRMWARE_STACK_PEAK
 #include "measured_scripts.h"
 #include "stack_peak.h"
 #endif
-
-// record_storage.cpp
-extern unsigned char quern_record[];
-extern const size_t quern_record_bytes;
 
 namespace {
 
@@ -58,16 +56,33 @@ const char SCRIPT[] =
 void print(const char* text, int length) { uart_write_bytes(text, length); }
 void print(const char* text) { print(text, (int)strlen(text)); }
 
-// A line formatted by the C library, cut to 96 characters.
-__attribute__((format(printf, 1, 2))) void print_line(const char* format, ...) {
-    char line[96];
-    va_list values;
-    va_start(values, format);
-    int length = vsnprintf(line, sizeof line, format, values);
-    va_end(values);
-    if (length > (int)sizeof line - 1) length = (int)sizeof line - 1;
-    if (length > 0) print(line, length);
+// A line of text and whole numbers, put together piece by piece and cut to
+// 95 characters.
+struct Line {
+    char text[96];
+    int length;
+};
+
+void put(Line& line, const char* text) {
+    while (*text && line.length < (int)sizeof line.text - 1) line.text[line.length++] = *text++;
 }
+
+void put_unsigned(Line& line, uint32_t value) {
+    char reversed[10];
+    int count = 0;
+    do {
+        reversed[count++] = (char)('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count > 0 && line.length < (int)sizeof line.text - 1) line.text[line.length++] = reversed[--count];
+}
+
+void put_signed(Line& line, int32_t value) {
+    if (value < 0) put(line, "-");
+    put_unsigned(line, value < 0 ? 0u - (uint32_t)value : (uint32_t)value);
+}
+
+void print(const Line& line) { print(line.text, line.length); }
 
 const quern_embed::CharDevice UART = {uart_put_char, uart_get_char};
 
@@ -154,17 +169,52 @@ int32_t run_script(const char* bytes, int32_t size, quern::RunReport& report) {
     return quern::run(config);
 }
 
-void print_report(const quern::RunReport& report) {
-    print_line("run status %d: deepest nesting %d, expression %d, call %d; most variables %d\n", (int)report.status,
-               (int)report.deepest_nesting, (int)report.deepest_expression, (int)report.deepest_call,
-               (int)report.most_variables);
+// The functions that print a line are kept out of line: a line's buffer then
+// lies below firmware_main's frame only while it is printed, and not under
+// every run the stack measurement watches.
+__attribute__((noinline)) void print_report(const quern::RunReport& report) {
+    Line line = {};
+    put(line, "run status ");
+    put_signed(line, report.status);
+    put(line, ": deepest nesting ");
+    put_signed(line, report.deepest_nesting);
+    put(line, ", expression ");
+    put_signed(line, report.deepest_expression);
+    put(line, ", call ");
+    put_signed(line, report.deepest_call);
+    put(line, "; most variables ");
+    put_signed(line, report.most_variables);
+    put(line, "\n");
+    print(line);
+}
+
+__attribute__((noinline)) void print_board(const Board& state) {
+    Line line = {};
+    put_signed(line, __builtin_popcount(state.leds));
+    put(line, " LEDs lit, watchdog fed ");
+    put_unsigned(line, state.watchdog_feeds);
+    put(line, " times\n");
+    print(line);
 }
 
 #ifdef FIRMWARE_STACK_PEAK
-extern "C" char _end[];
-extern "C" void* _sbrk(ptrdiff_t increment);
+__attribute__((noinline)) void print_title(const char* name) {
+    Line line = {};
+    put(line, "== ");
+    put(line, name);
+    put(line, "\n");
+    print(line);
+}
 
-void print_stack_peak(const char* name) { print_line("STACK PEAK %lu %s\n", (unsigned long)stack_peak(), name); }
+__attribute__((noinline)) void print_stack_peak(const char* name) {
+    Line line = {};
+    put(line, "STACK PEAK ");
+    put_unsigned(line, stack_peak());
+    put(line, " ");
+    put(line, name);
+    put(line, "\n");
+    print(line);
+}
 #endif
 
 }  // namespace
@@ -181,19 +231,17 @@ extern "C" int firmware_main() {
     quern::RunReport report;
     int32_t status = run_script(SCRIPT, (int32_t)(sizeof SCRIPT - 1), report);
     print_report(report);
-    print_line("%d LEDs lit, watchdog fed %lu times\n", __builtin_popcount(board.leds),
-               (unsigned long)board.watchdog_feeds);
+    print_board(board);
 #ifdef FIRMWARE_STACK_PEAK
     print_stack_peak("firmware_script");
     for (int i = 0; i < MEASURED_SCRIPT_COUNT; i++) {
         const MeasuredScript& measured = MEASURED_SCRIPTS[i];
-        print_line("== %s\n", measured.name);
+        print_title(measured.name);
         stack_paint();
         run_script(measured.bytes, measured.size, report);
         print_report(report);
         print_stack_peak(measured.name);
     }
-    print_line("HEAP PEAK %lu\n", (unsigned long)((char*)_sbrk(0) - _end));
 #endif
     return status == quern::RUN_FAILED ? 1 : (int)status;
 }

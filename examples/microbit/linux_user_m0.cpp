@@ -47,8 +47,8 @@ int result(long value) {
     return (int)value;
 }
 
-// The heap: a fixed area, enough for the runner's copy of a script and a
-// run's record.
+// The heap: a fixed area, enough for the runner's copy of a script (the
+// run's record is static, as on the board).
 alignas(8) char heap[1 << 20];
 
 }  // namespace

@@ -1,16 +1,15 @@
 /* The BBC micro:bit's nRF51822 (QEMU's microbit machine): a Cortex-M0 with
    256 KiB of flash at address 0 and 16 KiB of SRAM.
-   RAM from its start: the stack, the static data (the interpreter's record
-   among it), then the heap up to the end of RAM, which only the C library's
-   number printing uses. With the stack at the bottom, an overrun leaves RAM
-   and stops the processor instead of running into the data or the record.
+   RAM from its start: the stack, then the static data (the interpreter's
+   record among it); what is left above is unused. There is no heap:
+   nothing allocates, and the core prints numbers of any NUMERIC DIGITS
+   itself. With the stack at the bottom, an overrun leaves RAM and stops
+   the processor instead of running into the data or the record.
    The reserve is the deepest stack the small profile allows and a margin:
    its deepest scripts, measured on this image by tools/arm_checks.sh
    (which fails when they go deeper), took 8612 bytes when it was set, with
    the error message of an expression one level too deep formatted at the
-   innermost point. The heap was then left 548 bytes, which the C library's
-   printing of numbers with up to about 30 digits fits in (20 digits took
-   508); with more it stops the board ("C LIBRARY STOPPED"). */
+   innermost point. */
 MEMORY
 {
   FLASH (rx)  : ORIGIN = 0x00000000, LENGTH = 256K
@@ -67,8 +66,4 @@ SECTIONS
     . = ALIGN(8);
     _ebss = .;
   } > RAM
-
-  _end = .;
-  end = .;
-  _heap_limit = ORIGIN(RAM) + LENGTH(RAM);
 }

@@ -72,6 +72,15 @@
 #define QUERN_REPLAY_TOKENS 1024
 #endif
 
+// Where a run's record comes from when the host hands it no memory
+// (Config.record_memory): 1 allocates it with calloc and frees it at the
+// end of the run; 0 calls no allocator at all, and a run given no memory
+// does not start, as when the allocation fails. Firmware with no heap
+// builds with 0 and always hands the record its memory.
+#ifndef QUERN_ALLOCATE_RECORD
+#define QUERN_ALLOCATE_RECORD 1
+#endif
+
 namespace quern {
 
 constexpr int MAX_CALL_FRAMES = QUERN_MAX_CALL_FRAMES;
@@ -103,5 +112,6 @@ static_assert(SOURCE_BUFFER_SIZE >= SOURCE_LINE_SIZE && SOURCE_BUFFER_SIZE <= 65
 static_assert(MAX_EXPRESSION_DEPTH >= 4 && MAX_EXPRESSION_DEPTH <= 1000, "QUERN_MAX_EXPRESSION_DEPTH: 4 to 1000");
 static_assert(QUERN_REPLAY_TOKENS >= 16 && QUERN_REPLAY_TOKENS <= 2700, "QUERN_REPLAY_TOKENS: 16 to 2700");
 static_assert(MAX_NESTING_DEPTH >= 4 && MAX_NESTING_DEPTH <= 1000, "QUERN_MAX_NESTING_DEPTH: 4 to 1000");
+static_assert(QUERN_ALLOCATE_RECORD == 0 || QUERN_ALLOCATE_RECORD == 1, "QUERN_ALLOCATE_RECORD: 0 or 1");
 
 }  // namespace quern

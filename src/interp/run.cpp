@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "interp/console.h"
+#include "base/text_out.h"
 #include "interp/interpreter.h"
 #include "interp/recovery.h"
 #include "interp/statements.h"
@@ -25,7 +26,9 @@ namespace {
 
 [[noreturn]] void creation_error(Interpreter& interp, const char* message) {
     char text[ERROR_MESSAGE_SIZE];
-    snprintf(text, sizeof text, "REXX ERROR: %.147s", message);
+    TextOut out = text_out(text, sizeof text);
+    put_text(out, "REXX ERROR: ");
+    put_text_cut(out, message, 147);
     stop_with_error(interp, text);
 }
 
@@ -33,7 +36,8 @@ namespace {
 const std::atomic<bool> never_stopped{false};
 
 // The record, zero-filled, with the host's settings in place: in the
-// host's memory when it gives some (and enough), else allocated.
+// host's memory when it gives some (and enough), else allocated, or none
+// in a build that allocates nothing (QUERN_ALLOCATE_RECORD 0).
 Interpreter* allocate(const Config& config) {
     Interpreter* interp;
     if (config.record_memory) {
@@ -43,8 +47,12 @@ Interpreter* allocate(const Config& config) {
         interp = static_cast<Interpreter*>(config.record_memory);
         memset(static_cast<void*>(interp), 0, sizeof(Interpreter));
     } else {
+#if QUERN_ALLOCATE_RECORD
         interp = static_cast<Interpreter*>(calloc(1, sizeof(Interpreter)));
         if (!interp) return nullptr;
+#else
+        return nullptr;
+#endif
     }
     interp->console = complete_console(config.console);
     interp->numeric = DEFAULT_NUMERIC_SETTINGS;
@@ -65,7 +73,13 @@ void release(Interpreter* interp, const Config& config) {
 #ifndef QUERN_NO_STDIO
     if (interp->file_script.file) fclose(interp->file_script.file);
 #endif
+#if QUERN_ALLOCATE_RECORD
     if (static_cast<void*>(interp) != config.record_memory) free(interp);
+#else
+    // Always the host's memory: nothing to free.
+    (void)interp;
+    (void)config;
+#endif
 }
 
 // Scans the labels, prepares frame 0 as MAIN, loads its text and reads its

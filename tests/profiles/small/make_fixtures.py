@@ -306,12 +306,11 @@ w('deepest_run_host', deepest(innermost=innermost_host), '1.5\n7\n' + deepest_re
 
 
 # ---- numbers printed with twenty digits ----------------------------------------------
-# Enough digits for every double to print exactly. On the micro:bit the
-# C library's printing takes heap for these (its measurement runs this
-# script too). Each value is printed as the core does it: plain notation
-# with DIGITS - 1 - E places (E the decimal exponent), trailing zeros
-# dropped, or with an exponent from DIGITS on, the mantissa divided by an
-# exact power of ten.
+# Enough digits for every double to print exactly. The micro:bit image's
+# stack measurement runs this script too. Each value is printed as the
+# core does it: plain notation with DIGITS - 1 - E places (E the decimal
+# exponent), trailing zeros dropped, or with an exponent from DIGITS on,
+# the mantissa divided by an exact power of ten.
 def plain(value, digits):
     e = math.floor(math.log10(abs(value)))
     assert -6 <= e < digits
@@ -333,6 +332,64 @@ cases = [('1 / 3', plain(1 / 3, 20)), ('2 / 3', plain(2 / 3, 20)), ('0.1 + 0.2',
 w('numbers_digits_20', 'numeric digits 20\n' + ''.join('say %s\n' % case for case, _ in cases),
   ''.join(out + '\n' for _, out in cases))
 
+
+
+# ---- a run given no memory for its record --------------------------------------------
+# The profile's core is built as the firmware builds it, allocating nothing
+# (QUERN_ALLOCATE_RECORD 0): without the host's memory for the record
+# (--no-record-memory) the run does not start, as when an allocation fails.
+not_started = 'REXX ERROR: INTERP_MALLOC ERROR'
+w('record_memory_missing', "say 'never'\n", not_started + '\n' + report(-1, message=not_started), -1,
+  args='--no-record-memory --report')
+
+
+# ---- numbers printed with 127 digits, the most NUMERIC DIGITS gives ------------------
+# Over the whole range of doubles, in both forms. The rules in full: plain
+# notation from the sixth place after the point up to the DIGITS-th place
+# before it, else a mantissa (the value divided by ten to the power of its
+# exponent, itself scaled up first where that power is no normal double)
+# with its exponent, a multiple of three in ENGINEERING form. A rendering
+# holds NUMBER_TEXT_SIZE - 1 characters and is cut there before its zeros
+# are dropped: a long plain number shows its first characters only, and an
+# exponent beyond the cut is lost.
+def number_text_size():
+    with open(os.path.join(D, '..', '..', '..', 'src', 'base', 'config.h')) as header:
+        return int(re.search(r'NUMBER_TEXT_SIZE = (\d+);', header.read()).group(1))
+
+
+CUT = number_text_size() - 1
+
+
+def rendering(value, digits, engineering):
+    e = math.floor(math.log10(abs(value)))
+    if -6 <= e < digits:
+        text = ('%.*f' % (max(digits - 1 - e, 0), value))[:CUT]
+        return text.rstrip('0').rstrip('.') if '.' in text else text
+    if e < -307:
+        mantissa = value * 1e20 / 10.0 ** (e + 20)
+    else:
+        mantissa = value / 10.0 ** e
+    if engineering:
+        mantissa *= 10.0 ** (e % 3)
+        e -= e % 3
+    integer_digits = 3 if abs(mantissa) >= 100 else 2 if abs(mantissa) >= 10 else 1
+    text = ('%.*fE%+d' % (max(digits - integer_digits, 0), mantissa, e))[:CUT]
+    if 'E' in text and '.' in text.split('E')[0]:
+        before, after = text.split('E')
+        text = before.rstrip('0').rstrip('.') + 'E' + after
+    return text
+
+
+# The smallest normal double, 2 ** -1022, is too long a literal: the script
+# halves 1 that often, exactly.
+cases = [('5E-324', 5e-324), ('smallest_normal', 2.0 ** -1022), ('1E-7', 1e-7), ('0.000001', 1e-6),
+         ('-1 / 3', -1 / 3), ('0.1 + 0.2', 0.1 + 0.2), ('123.456', 123.456), ('1E21 / 7', 1e21 / 7),
+         ('1E120', 1e120), ('1.7E308', 1.7e308)]
+says = ''.join('say %s\n' % case for case, _ in cases)
+w('numbers_digits_127',
+  'numeric digits 127\nsmallest_normal = 1\ndo 1022\n  smallest_normal = smallest_normal / 2\nend\n' + says +
+  'numeric form engineering\n' + says,
+  ''.join(rendering(value, 127, engineering) + '\n' for engineering in (False, True) for _, value in cases))
 
 # ---- the board's own scripts ---------------------------------------------------------
 # The micro:bit image's stack measurement also runs a deepest script that
