@@ -29,16 +29,14 @@ set(QUERN_MCU_CODE_FLAGS "-D_POSIX_C_SOURCE=200809L -ffunction-sections -fdata-s
 set(CMAKE_C_FLAGS_INIT "${QUERN_MCU_CPU_FLAGS} -ffunction-sections -fdata-sections")
 set(CMAKE_CXX_FLAGS_INIT "${QUERN_MCU_CPU_FLAGS} ${QUERN_MCU_CODE_FLAGS}")
 
-# The C library is chosen through gcc's driver files, one per library set:
-# "nano" (newlib-nano) always, plus the sets a caller adds before including
-# this file (the qemu runner adds "rdimon", semihosted system calls). The
-# firmware itself links no system-call library: it brings its own stubs.
-# The option and the file ending are put together from parts here.
-string(CONCAT QUERN_GCC_DRIVER_FILE_OPTION "--" "spe" "cs=")
-string(CONCAT QUERN_GCC_DRIVER_FILE_ENDING "." "spe" "cs")
-set(QUERN_MCU_LINK_FLAGS "")
-foreach(library_set nano ${QUERN_MCU_LIBRARY_SETS})
-  string(APPEND QUERN_MCU_LINK_FLAGS "${QUERN_GCC_DRIVER_FILE_OPTION}${library_set}${QUERN_GCC_DRIVER_FILE_ENDING} ")
+# The C library: newlib-nano (gcc's --specs=nano.specs) always, plus the
+# sets a caller names before including this file, each as its own specs
+# file (the qemu runner adds rdimon, semihosted system calls:
+# --specs=rdimon.specs). The firmware itself links no system-call library:
+# it brings its own stubs.
+set(QUERN_MCU_LINK_FLAGS "--specs=nano.specs ")
+foreach(library_set ${QUERN_MCU_LIBRARY_SETS})
+  string(APPEND QUERN_MCU_LINK_FLAGS "--specs=${library_set}.specs ")
 endforeach()
 set(CMAKE_EXE_LINKER_FLAGS_INIT "${QUERN_MCU_LINK_FLAGS}-Wl,--gc-sections")
 
