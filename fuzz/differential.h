@@ -9,10 +9,11 @@
 
 namespace differential {
 
-// Everything a run shows: its status, the bytes it wrote, and how much of
-// its input PULL took.
+// Everything a run shows: how it ended (the outcome's number and EXIT's
+// value), the bytes it wrote, and how much of its input PULL took.
 struct Outcome {
     int32_t status;
+    int32_t exit_value;
     std::string output;
     size_t input_consumed;
 };

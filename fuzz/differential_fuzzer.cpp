@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                                parts.input_size, STEP_BUDGET);
     differential::Outcome without = differential::run_without_replay(parts.script, parts.script_size, parts.input,
                                                                      parts.input_size, STEP_BUDGET);
-    if (with.status != without.status || with.output != without.output ||
+    if (with.status != without.status || with.exit_value != without.exit_value || with.output != without.output ||
         with.input_consumed != without.input_consumed) {
         fprintf(stderr, "replay changes the run: status %d / %d, input taken %zu / %zu\n", (int)with.status,
                 (int)without.status, with.input_consumed, without.input_consumed);

@@ -1,7 +1,6 @@
 // One side of the differential fuzzer, built once against each core: the
 // build gives DIFFERENTIAL_SIDE (the function's name) and, for the core
 // without replay, renames that core's namespace so both can be linked.
-#include <cstdlib>
 
 #include "differential.h"
 #include "quern.h"
@@ -38,7 +37,8 @@ differential::Outcome differential::DIFFERENTIAL_SIDE(const uint8_t* script, siz
     config.reader = quern::memory_reader(memory, reinterpret_cast<const char*>(script), (int32_t)script_size);
     config.console = {capture_write, capture_flush, capture_read_char, &capture};
     config.step_budget = step_budget;
-    srand(1);  // RANDOM draws the same sequence on both sides
-    int32_t status = quern::run(config);
-    return {status, capture.output, capture.input_offset};
+    quern::RunReport report{};
+    config.report = &report;
+    quern::Outcome outcome = quern::run(config);
+    return {(int32_t)outcome, report.exit_value, capture.output, capture.input_offset};
 }

@@ -2,9 +2,7 @@
 // optionally the separator below and the bytes standard input serves. Output
 // is dropped; the sanitizers and the run's own bounds do the checking. A
 // step budget ends endless loops. Each run has its own record, so one input
-// never shapes the next (only the C library's random sequence is reseeded).
-#include <cstdlib>
-
+// never shapes the next.
 #include "memory_source.h"
 #include "script_input.h"
 
@@ -23,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     config.reader = quern::memory_reader(script, reinterpret_cast<const char*>(parts.script), (int32_t)parts.script_size);
     config.console = quern_fuzz::silent_console(input);
     config.step_budget = STEP_BUDGET;
-    srand(1);
     quern::run(config);
     return 0;
 }

@@ -2,7 +2,7 @@
 // whose stack is painted with a known byte, then finds the deepest byte
 // that changed.
 //   stack_probe SCRIPT [STACK_KIB]
-// prints the bytes used and the run's status; output of the script is dropped.
+// prints the bytes used and the run's outcome (its number); output of the script is dropped.
 #include <pthread.h>
 #include <sys/mman.h>
 
@@ -29,7 +29,7 @@ void* run(void* context) {
     Probe& probe = *static_cast<Probe*>(context);
     quern::Config config = {};
     config.console = {discard_write, no_flush, no_input, nullptr};
-    probe.status = quern::run_file(probe.path, config);
+    probe.status = (int32_t)quern::run_file(probe.path, config);
     return nullptr;
 }
 

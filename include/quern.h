@@ -12,12 +12,24 @@
 
 namespace quern {
 
-// Where a script's text comes from, a line at a time. read_line stores one
-// line (at most size - 1 bytes, up to and including a line feed; a CR LF at
-// its end becomes LF) and returns its length, -1 at the end of the script,
-// or READ_TOO_LARGE when the line would carry the offset past 2^31 - 1.
-// tell gives the byte offset of the next byte read_line returns; seek goes
-// to such an offset (false when it cannot).
+// Where a script's text comes from, a line at a time. The core holds the
+// reader to this contract, and a result outside it ends the run with
+// "SCRIPT READ ERROR" (before it starts, or at the call whose procedure was
+// being read):
+//   - read_line stores one line in the buffer: at most size - 1 bytes, up
+//     to and including a line feed (a CR LF at its end becomes LF). It
+//     returns the line's length, from 0 to size - 1; -1 at the end of the
+//     script; READ_TOO_LARGE when the line would carry the offset past
+//     2^31 - 1 ("SCRIPT TOO LARGE"); READ_ERROR when it cannot read. Any
+//     other result is a fault. The core reads only the bytes the length
+//     covers: the line needs no terminator after it.
+//   - tell gives the byte offset (0 or more) of the next byte read_line
+//     returns; a negative offset is a failure.
+//   - seek goes to an offset tell gave, or to 0; false is a failure.
+// The script is read more than once (every procedure's text at its calls,
+// and again to find where an error stood for the report), so the reader
+// must give the same bytes at the same offsets for the whole run. A reader
+// without all three functions is refused before the run starts.
 struct Reader {
     int32_t (*read_line)(void* context, char* buffer, int32_t size);
     int32_t (*tell)(void* context);
@@ -26,6 +38,7 @@ struct Reader {
 };
 
 constexpr int32_t READ_TOO_LARGE = -2;
+constexpr int32_t READ_ERROR = -3;
 
 // Where everything a run writes goes (SAY lines, error reports), and where
 // PULL reads from. read_char returns the next input byte, or -1 at the end
@@ -50,16 +63,30 @@ enum class HostResult : uint8_t {
                     // expression the run ends with "NO RETURN VALUE NAME"
     BAD_ARGUMENTS,  // a call it does not take: "BAD FUNCTION ARGUMENTS NAME"
     BAD_ARGUMENT,   // an argument outside its domain: "BAD FUNCTION ARGUMENT NAME"
+    REFUSED,        // the handler's own reason, written into call.refusal:
+                    // the run ends with it as a runtime error ("SENSOR NOT READY")
 };
 
-// `user` is the Config's user pointer.
-using HostHandler = HostResult (*)(const double* args, int count, double* result, void* user);
+// A refusal's text: at most HOST_REFUSAL_SIZE - 1 characters (more are cut).
+constexpr size_t HOST_REFUSAL_SIZE = 64;
+
+// What a handler is handed besides its arguments.
+struct HostCall {
+    void* user;     // the Config's user pointer
+    void* data;     // the pointer registered with this function
+    char* refusal;  // HOST_REFUSAL_SIZE bytes, for HostResult::REFUSED
+};
+
+// Handlers must not throw (the type says so): a run cannot be unwound
+// through, and its record would not be released.
+using HostHandler = HostResult (*)(const double* args, int count, double* result, HostCall& call) noexcept;
 
 struct HostFunction {
     const char* name;  // as registered; scripts call it in any case
     uint8_t min_args;  // calls with fewer or more arguments are refused
     uint8_t max_args;  // ("BAD FUNCTION ARGUMENTS NAME") before the handler runs
     HostHandler handler;
+    void* data;  // handed to the handler as call.data
 };
 
 // The host's table of functions, in storage of its own (nothing is
@@ -74,7 +101,8 @@ enum class Registration : uint8_t {
     DONE,
     BAD_NAME,        // empty, longer than a name may be, or not a letter or
                      // underscore followed by letters, digits and underscores
-    RESERVED_NAME,   // a keyword or a built-in function's name
+    RESERVED_NAME,   // a keyword, a built-in function's name, or MAIN (the
+                     // main program's own name)
     DUPLICATE_NAME,  // registered already (names compare in any case)
     TABLE_FULL,      // the table has no room left
     NO_HANDLER,      // the handler is null
@@ -82,9 +110,10 @@ enum class Registration : uint8_t {
 };
 
 // Adds a function to the table; anything but DONE leaves the table as it was.
-// `name` must outlive the runs that use the table.
+// `name` must outlive the runs that use the table; `data` is the handler's
+// own (a device, a channel number), handed to it at every call.
 Registration register_function(HostFunctions& table, const char* name, int min_args, int max_args,
-                               HostHandler handler);
+                               HostHandler handler, void* data = nullptr);
 
 // ---- Hook, stop request and run report -------------------------------------
 
@@ -92,16 +121,42 @@ Registration register_function(HostFunctions& table, const char* name, int min_a
 // stops the run ("REXX ERROR: STOPPED BY HOST").
 using Hook = bool (*)(void* user);
 
+// How a run ended.
+enum class Outcome : uint8_t {
+    FINISHED,          // the main program ran to its end (or returned)
+    EXITED,            // by EXIT, whose value is in the report's exit_value
+    ERROR,             // an error was reported during the run
+    STOPPED,           // the hook returned false or the stop request was set
+    BUDGET_EXHAUSTED,  // the step budget ran out
+    NOT_STARTED,       // the config, the record memory or the script kept the
+                       // run from starting (the reason went to the console)
+};
+
+// Room for a procedure's name in the report: the longest name a build
+// allows (249 characters) and its terminator.
+constexpr size_t REPORT_NAME_SIZE = 250;
+
 // What a run did, filled in when it ends (if the host asks for it).
 struct RunReport {
-    int32_t status;                   // what run() returned
+    Outcome outcome;                  // what run() returned
+    int32_t exit_value;               // EXIT's value (any int32_t); 0 when the run did not exit
     char message[160];                // the error report without its line end; "" after a normal end or EXIT
-    int32_t line;                     // where a runtime or lexical error stood (from 1); 0 when none
-    int32_t column;
+    int32_t line;                     // where a runtime or lexical error stood (from 1); 0 when none:
+    int32_t column;                   // as the message gives it, in the procedure's text without comments
     int32_t deepest_nesting;          // most statements in progress at once
     int32_t deepest_expression;       // most parentheses, signs and argument lists open at once
     int32_t deepest_call;             // most calls in progress below the main program
     int32_t most_variables;           // most variables one frame's table held
+    // Where the error stood in the script file, for a host that points at
+    // the source: the token the run was at when it failed (for a lexical
+    // error, the offending character); where the run stood when the host
+    // stopped it or its budget ran out (the statement or loop pass about to
+    // run); the refused label when the labels kept the run from starting.
+    // "" and 0 after a normal end or EXIT, and where no place is known (the
+    // script could not be read, or read again; a main program too large).
+    char procedure[REPORT_NAME_SIZE];  // its procedure in upper case ("MAIN": the main program); a refused label's name
+    int32_t file_line;                 // the line in the file, every line counted (comments too), from 1
+    int32_t file_column;               // the column in that line where the token starts, in bytes, from 1
 };
 
 // ---- Running ---------------------------------------------------------------
@@ -126,45 +181,50 @@ struct Config {
     // Filled in when the run ends, or null.
     RunReport* report;
     // Where the run's record goes: at least record_size() bytes, aligned to
-    // 8, which the host owns; null to have the record allocated (calloc)
-    // and freed by the run. A core built with QUERN_ALLOCATE_RECORD 0
-    // allocates nothing: given null, the run does not start.
+    // record_alignment(), which the host owns; null to have the record
+    // allocated (calloc) and freed by the run. A core built with
+    // QUERN_ALLOCATE_RECORD 0 allocates nothing: given null, the run does
+    // not start ("RECORD MEMORY MISSING"). Too small or misaligned memory
+    // is refused, and so is memory that holds the record of a run still
+    // going on (a host function starting a run in its caller's memory):
+    // "RECORD MEMORY TOO SMALL", "... MISALIGNED", "... IN USE".
     void* record_memory;
     size_t record_memory_size;
+    // The main program's arguments, which its ARG binds as a procedure's
+    // does: main_arg_count values (at most the build's MAX_CALL_ARGS, 4 by
+    // default; more: "TOO MANY MAIN ARGUMENTS") from main_args.
+    const double* main_args;
+    int32_t main_arg_count;
 };
 
-// The size of one run's record, as the build's limits make it.
+// The size and alignment of one run's record, as the build's limits make it.
 size_t record_size();
+size_t record_alignment();
 
-// run's result after an error was reported during the run (status 1 for
-// the console program).
-constexpr int32_t RUN_FAILED = -1000;
-// run's result when the run could not start: the script cannot be opened,
-// its labels or its main program are faulty, its first token is bad, the
-// record cannot be allocated (or the host's memory for it is too small),
-// or the config is faulty (a hook without an interval). The reason went to
-// the console.
-constexpr int32_t RUN_NOT_STARTED = -1;
-
-// Runs the script the config's reader serves. Returns 0 after a normal end,
-// the EXIT status, RUN_FAILED or RUN_NOT_STARTED; every report went to the
-// console, which is flushed before run returns.
-int32_t run(const Config& config);
+// Runs the script the config's reader serves. A run that cannot start (a
+// faulty config: a hook without an interval, a reader without its
+// functions, too many main arguments; record memory refused or not to be
+// had; a script that cannot be read, faulty labels, a faulty main program
+// or first token) is NOT_STARTED. Every report went to the console, which
+// is flushed before run returns.
+Outcome run(const Config& config);
 
 #ifndef QUERN_NO_STDIO
 // The same for the script in a file (the config's reader is not used). A
 // path that is missing, not a regular file or cannot be opened is a run that
 // cannot start. Not built for firmware without the standard streams.
-int32_t run_file(const char* path, const Config& config);
+Outcome run_file(const char* path, const Config& config);
 #endif
 
 // A script held in memory (a byte array in flash, say): point a Reader at
 // `size` bytes through a MemoryScript, which must outlive every run that
-// uses the reader.
+// uses the reader. Any number of runs, in any threads, may use one at once:
+// each run reads through a position of its own, kept in its record, and
+// never writes to the MemoryScript.
 struct MemoryScript {
     const char* bytes;
     int32_t size;
-    int32_t offset;  // of the next byte read_line returns
+    int32_t offset;  // of the next byte read_line returns (unused by runs)
 };
 
 Reader memory_reader(MemoryScript& script, const char* bytes, int32_t size);

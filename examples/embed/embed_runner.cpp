@@ -30,6 +30,7 @@
 #include "base/config.h"
 #include "char_console.h"
 #include "host/banner.h"
+#include "host/exit_status.h"
 #include "library/number_format.h"
 #include "quern.h"
 #if !QUERN_ALLOCATE_RECORD
@@ -47,54 +48,70 @@ const quern_embed::CharDevice HOST = {host_put_char, host_get_char};
 
 struct TestHost {
     unsigned hook_calls;
-    unsigned stop_at_hook;  // 0: never
+    unsigned stop_at_hook;       // 0: never
+    unsigned flag_stop_at_hook;  // 0: never; else the hook sets the stop request there
     std::atomic<bool> stop_request;
 };
 
-quern::HostResult host_add(const double* args, int, double* result, void*) {
+quern::HostResult host_add(const double* args, int, double* result, quern::HostCall&) noexcept {
     *result = args[0] + args[1];
     return quern::HostResult::VALUE;
 }
 
 // Writes its argument as SAY does with the first settings (9 digits), so
 // that the C library's printing of doubles is not needed.
-quern::HostResult host_note(const double* args, int, double*, void*) {
+quern::HostResult host_note(const double* args, int, double*, quern::HostCall&) noexcept {
     char text[quern::NUMBER_TEXT_SIZE];
     quern::format_number(args[0], text, sizeof text, quern::DEFAULT_DIGITS, quern::FORM_SCIENTIFIC);
     printf("note: %s\n", text);
     return quern::HostResult::NO_VALUE;
 }
 
-quern::HostResult host_root(const double* args, int, double* result, void*) {
+quern::HostResult host_root(const double* args, int, double* result, quern::HostCall&) noexcept {
     if (args[0] < 0) return quern::HostResult::BAD_ARGUMENT;
     *result = sqrt(args[0]);
     return quern::HostResult::VALUE;
 }
 
-quern::HostResult host_whole(const double* args, int, double* result, void*) {
+quern::HostResult host_whole(const double* args, int, double* result, quern::HostCall&) noexcept {
     if (floor(args[0]) != args[0]) return quern::HostResult::BAD_ARGUMENTS;
     *result = args[0];
     return quern::HostResult::VALUE;
 }
 
-quern::HostResult host_stop(const double*, int, double*, void* user) {
-    static_cast<TestHost*>(user)->stop_request = true;
+quern::HostResult host_stop(const double*, int, double*, quern::HostCall& call) noexcept {
+    static_cast<TestHost*>(call.user)->stop_request = true;
     return quern::HostResult::NO_VALUE;
 }
 
-quern::HostResult host_hooks(const double*, int, double* result, void* user) {
-    *result = static_cast<TestHost*>(user)->hook_calls;
+quern::HostResult host_hooks(const double*, int, double* result, quern::HostCall& call) noexcept {
+    *result = static_cast<TestHost*>(call.user)->hook_calls;
     return quern::HostResult::VALUE;
 }
+
+// Refuses in its own words, as a board's driver might.
+quern::HostResult host_refuse(const double*, int, double*, quern::HostCall& call) noexcept {
+    strcpy(call.refusal, "SENSOR NOT READY");
+    return quern::HostResult::REFUSED;
+}
+
+// The value its registration points at: each row carries data of its own.
+quern::HostResult host_channel(const double*, int, double* result, quern::HostCall& call) noexcept {
+    *result = *static_cast<const double*>(call.data);
+    return quern::HostResult::VALUE;
+}
+
+const double CHANNEL_SEVEN = 7, CHANNEL_NINE = 9;
 
 bool count_hook(void* user) {
     TestHost& host = *static_cast<TestHost*>(user);
     host.hook_calls++;
+    if (host.hook_calls == host.flag_stop_at_hook) host.stop_request = true;
     return host.hook_calls != host.stop_at_hook;
 }
 
-quern::HostFunction function_rows[8];
-quern::HostFunctions functions = {function_rows, 8, 0};
+quern::HostFunction function_rows[10];
+quern::HostFunctions functions = {function_rows, 10, 0};
 
 void register_test_functions() {
     quern::register_function(functions, "host_add", 2, 2, host_add);
@@ -103,6 +120,9 @@ void register_test_functions() {
     quern::register_function(functions, "host_whole", 1, 1, host_whole);
     quern::register_function(functions, "host_stop", 0, 0, host_stop);
     quern::register_function(functions, "host_hooks", 0, 0, host_hooks);
+    quern::register_function(functions, "host_refuse", 0, 0, host_refuse);
+    quern::register_function(functions, "channel_seven", 0, 0, host_channel, const_cast<double*>(&CHANNEL_SEVEN));
+    quern::register_function(functions, "channel_nine", 0, 0, host_channel, const_cast<double*>(&CHANNEL_NINE));
 }
 
 // What registering faulty functions gives, one line each.
@@ -114,6 +134,12 @@ void print_registrations() {
     char long_name[300];
     memset(long_name, 'n', sizeof long_name - 1);
     long_name[sizeof long_name - 1] = '\0';
+    // The longest name a script can write in this build, and one more.
+    char longest_name[quern::MAX_NAME_LENGTH + 1], one_too_long[quern::MAX_NAME_LENGTH + 2];
+    memset(longest_name, 'm', sizeof longest_name - 1);
+    longest_name[sizeof longest_name - 1] = '\0';
+    memset(one_too_long, 'm', sizeof one_too_long - 1);
+    one_too_long[sizeof one_too_long - 1] = '\0';
     struct Attempt {
         const char* what;
         const char* name;
@@ -123,8 +149,10 @@ void print_registrations() {
         {"first", "first", 1, 1, host_root},        {"again in another case", "FIRST", 1, 1, host_root},
         {"table full", "second", 1, 1, host_root},  {"empty name", "", 1, 1, host_root},
         {"digit first", "9lives", 1, 1, host_root}, {"a dot", "a.b", 1, 1, host_root},
-        {"too long", long_name, 1, 1, host_root},   {"a keyword", "Say", 1, 1, host_root},
-        {"a built-in", "sqrt", 1, 1, host_root},    {"no handler", "none", 1, 1, nullptr},
+        {"too long", long_name, 1, 1, host_root},   {"longest name", longest_name, 1, 1, host_root},
+        {"one character more", one_too_long, 1, 1, host_root},   {"a keyword", "Say", 1, 1, host_root},
+        {"a built-in", "sqrt", 1, 1, host_root},    {"the main program", "Main", 1, 1, host_root},
+        {"no handler", "none", 1, 1, nullptr},
         {"min above max", "counts", 2, 1, host_root}, {"five arguments", "many", 0, 5, host_root},
     };
     for (const Attempt& attempt : attempts) {
@@ -134,9 +162,13 @@ void print_registrations() {
     }
 }
 
+const char* const OUTCOME_NAMES[] = {"FINISHED", "EXITED", "ERROR", "STOPPED", "BUDGET_EXHAUSTED", "NOT_STARTED"};
+
 void print_report(const quern::RunReport& report) {
-    printf("REPORT status=%d line=%d column=%d nesting=%d expression=%d call=%d variables=%d message=[%s]\n",
-           (int)report.status, (int)report.line, (int)report.column, (int)report.deepest_nesting,
+    printf("REPORT outcome=%s exit=%d line=%d column=%d procedure=[%s] file_line=%d file_column=%d nesting=%d "
+           "expression=%d call=%d variables=%d message=[%s]\n",
+           OUTCOME_NAMES[(int)report.outcome], (int)report.exit_value, (int)report.line, (int)report.column,
+           report.procedure, (int)report.file_line, (int)report.file_column, (int)report.deepest_nesting,
            (int)report.deepest_expression, (int)report.deepest_call, (int)report.most_variables, report.message);
 }
 
@@ -216,6 +248,9 @@ int main(int argc, char** argv) {
         } else if (strcmp(argv[1], "--stop-at-hook") == 0 && argc > 3) {
             host.stop_at_hook = (unsigned)strtoul(argv[2], nullptr, 10);
             argc--, argv++;
+        } else if (strcmp(argv[1], "--flag-stop-at-hook") == 0 && argc > 3) {
+            host.flag_stop_at_hook = (unsigned)strtoul(argv[2], nullptr, 10);
+            argc--, argv++;
         } else {
             break;
         }
@@ -237,9 +272,9 @@ int main(int argc, char** argv) {
         return -1;
     }
     quern::MemoryScript script;
-    quern::RunReport report;
+    quern::RunReport report{};
     config.reader = quern::memory_reader(script, bytes, size);
-    if (report_wanted) config.report = &report;
+    config.report = &report;
 #if !QUERN_ALLOCATE_RECORD
     if (record_memory_wanted) {
         config.record_memory = quern_record;
@@ -249,10 +284,10 @@ int main(int argc, char** argv) {
     (void)record_memory_wanted;  // the core allocates the record: the runner never gives memory
 #endif
     if (measure_stack) paint_stack(stack_top);
-    int32_t status = quern::run(config);
+    quern::Outcome outcome = quern::run(config);
     if (measure_stack) printf("\nSTACK PEAK %lu\n", (unsigned long)stack_peak(stack_top));
     if (report_wanted) print_report(report);
     fflush(stdout);
     free(bytes);
-    return status == quern::RUN_FAILED ? 1 : status;
+    return quern::exit_status(outcome, report.exit_value);
 }

@@ -58,6 +58,8 @@ extern "C" int firmware_main() {
     config.step_budget = 1000000;
     config.record_memory = quern_record;
     config.record_memory_size = quern_record_bytes;
-    int32_t status = quern::run(config);
-    return status == quern::RUN_FAILED ? 1 : (int)status;
+    quern::RunReport report;
+    config.report = &report;
+    quern::Outcome outcome = quern::run(config);
+    return outcome == quern::Outcome::FINISHED || outcome == quern::Outcome::EXITED ? (int)report.exit_value : 1;
 }

@@ -12,12 +12,12 @@ const char SCRIPT[] =
     "end\n"
     "say 'twice 21 is' twice(21)\n";
 
-quern::HostResult led(const double* args, int, double*, void*) {
+quern::HostResult led(const double* args, int, double*, quern::HostCall&) noexcept {
     printf("led %g %s\n", args[0], args[1] != 0 ? "on" : "off");
     return quern::HostResult::NO_VALUE;  // a statement: it gives nothing
 }
 
-quern::HostResult twice(const double* args, int, double* result, void*) {
+quern::HostResult twice(const double* args, int, double* result, quern::HostCall&) noexcept {
     *result = 2 * args[0];
     return quern::HostResult::VALUE;
 }
@@ -50,8 +50,9 @@ int main() {
     config.hook_interval = 2;
     config.report = &report;
 
-    int32_t status = quern::run(config);
-    printf("status %d, hook called %d times, deepest nesting %d, %d variables, message [%s]\n", (int)status,
-           hook_calls, (int)report.deepest_nesting, (int)report.most_variables, report.message);
-    return status == 0 ? 0 : 1;
+    quern::Outcome outcome = quern::run(config);
+    printf("%s, hook called %d times, deepest nesting %d, %d variables, message [%s]\n",
+           outcome == quern::Outcome::FINISHED ? "finished" : "did not finish", hook_calls,
+           (int)report.deepest_nesting, (int)report.most_variables, report.message);
+    return outcome == quern::Outcome::FINISHED ? 0 : 1;
 }

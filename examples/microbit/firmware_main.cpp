@@ -105,8 +105,8 @@ int whole_in(double value, int low, int high) {
 // LED(n, on): n from 1 to 25 (the 5 by 5 matrix, row by row), on 1 or 0.
 // Says what it does, a digit at a time (no formatting on the script's
 // deepest stack); gives no value.
-quern::HostResult led(const double* args, int, double*, void* user) {
-    Board& state = *static_cast<Board*>(user);
+quern::HostResult led(const double* args, int, double*, quern::HostCall& call) noexcept {
+    Board& state = *static_cast<Board*>(call.user);
     int n = whole_in(args[0], 1, 25);
     int on = whole_in(args[1], 0, 1);
     if (n < 0 || on < 0) return quern::HostResult::BAD_ARGUMENT;
@@ -123,8 +123,8 @@ quern::HostResult led(const double* args, int, double*, void* user) {
 
 // TICKS(): the board's tick count. On QEMU it advances with the hook, so
 // that every boot prints the same; a real board reads a timer here.
-quern::HostResult ticks(const double*, int, double* result, void* user) {
-    *result = static_cast<Board*>(user)->ticks;
+quern::HostResult ticks(const double*, int, double* result, quern::HostCall& call) noexcept {
+    *result = static_cast<Board*>(call.user)->ticks;
     return quern::HostResult::VALUE;
 }
 
@@ -151,7 +151,7 @@ bool register_functions() {
            quern::register_function(functions, "TICKS", 0, 0, ticks) == quern::Registration::DONE;
 }
 
-int32_t run_script(const char* bytes, int32_t size, quern::RunReport& report) {
+quern::Outcome run_script(const char* bytes, int32_t size, quern::RunReport& report) {
     quern::MemoryScript script;
     quern::Config config = {};
     config.reader = quern::memory_reader(script, bytes, size);
@@ -173,9 +173,14 @@ int32_t run_script(const char* bytes, int32_t size, quern::RunReport& report) {
 // lies below firmware_main's frame only while it is printed, and not under
 // every run the stack measurement watches.
 __attribute__((noinline)) void print_report(const quern::RunReport& report) {
+    static const char* const OUTCOMES[] = {"FINISHED", "EXITED", "ERROR", "STOPPED", "BUDGET EXHAUSTED", "NOT STARTED"};
     Line line = {};
-    put(line, "run status ");
-    put_signed(line, report.status);
+    put(line, "run ");
+    put(line, OUTCOMES[(int)report.outcome]);
+    if (report.outcome == quern::Outcome::EXITED) {
+        put(line, " ");
+        put_signed(line, report.exit_value);
+    }
     put(line, ": deepest nesting ");
     put_signed(line, report.deepest_nesting);
     put(line, ", expression ");
@@ -229,7 +234,7 @@ extern "C" int firmware_main() {
     stack_paint();
 #endif
     quern::RunReport report;
-    int32_t status = run_script(SCRIPT, (int32_t)(sizeof SCRIPT - 1), report);
+    quern::Outcome outcome = run_script(SCRIPT, (int32_t)(sizeof SCRIPT - 1), report);
     print_report(report);
     print_board(board);
 #ifdef FIRMWARE_STACK_PEAK
@@ -243,5 +248,5 @@ extern "C" int firmware_main() {
         print_stack_peak(measured.name);
     }
 #endif
-    return status == quern::RUN_FAILED ? 1 : (int)status;
+    return outcome == quern::Outcome::FINISHED || outcome == quern::Outcome::EXITED ? (int)report.exit_value : 1;
 }

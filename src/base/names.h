@@ -6,6 +6,9 @@
 
 namespace quern {
 
+// The main program's name, by which scripts may also call it.
+constexpr char MAIN_PROCEDURE_NAME[] = "MAIN";
+
 inline bool is_ascii_letter(unsigned char c) { return (unsigned)((c | 32) - 'a') < 26; }
 inline bool is_ascii_digit(unsigned char c) { return (unsigned)(c - '0') < 10; }
 inline char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? (char)(c - 32) : c; }

@@ -3,12 +3,14 @@
 #include <cstring>
 
 #include "host/banner.h"
+#include "host/exit_status.h"
 #include "host/stdio_console.h"
 #include "quern.h"
 
 #ifndef PATH_MAX
 #define PATH_MAX 4096
 #endif
+
 
 int main(int argc, char** argv) {
     quern::Config config = {};
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
     }
     // A path longer than the host allows is a script that cannot be opened.
     const char* path = strlen(argv[1]) < PATH_MAX ? argv[1] : nullptr;
-    int32_t status = quern::run_file(path, config);
-    return status == quern::RUN_FAILED ? 1 : status;
+    quern::RunReport report{};
+    config.report = &report;
+    quern::Outcome outcome = quern::run_file(path, config);
+    return quern::exit_status(outcome, report.exit_value);
 }

@@ -74,14 +74,32 @@ struct Callee {
     runtime_error(interp, message, upper);
 }
 
+// A handler's own reason for refusing, as the message of a runtime error:
+// cut to its room and at its first control character, so the report stays
+// one line; an empty one names the function instead.
+[[gnu::noinline, noreturn]] void host_own_refusal(Interpreter& interp, char* text, NamePlace name) {
+    text[HOST_REFUSAL_SIZE - 1] = '\0';
+    for (char* c = text; *c; c++) {
+        if ((unsigned char)*c < 0x20 || *c == 0x7F) {
+            *c = '\0';
+            break;
+        }
+    }
+    if (text[0] == '\0') host_refusal(interp, "REFUSED BY HOST", name);
+    runtime_error(interp, text, nullptr);
+}
+
 // A host function takes no frame: its handler runs with the argument values
-// and gives back a value, none, or one of the two refusals built-ins give.
+// and gives back a value, none, one of the two refusals built-ins give, or
+// a refusal in its own words.
 [[gnu::noinline]] bool call_host_function(Interpreter& interp, const HostFunction& function, NamePlace name,
                                           const double* args, int arg_count, double* value) {
     if (arg_count < function.min_args || arg_count > function.max_args)
         host_refusal(interp, "BAD FUNCTION ARGUMENTS", name);
     double result = 0;
-    switch (function.handler(args, arg_count, &result, interp.user)) {
+    char refusal[HOST_REFUSAL_SIZE] = "";
+    HostCall call{interp.user, function.data, refusal};
+    switch (function.handler(args, arg_count, &result, call)) {
         case HostResult::VALUE:
             if (value) *value = result;
             return true;
@@ -89,6 +107,8 @@ struct Callee {
             return false;
         case HostResult::BAD_ARGUMENTS:
             host_refusal(interp, "BAD FUNCTION ARGUMENTS", name);
+        case HostResult::REFUSED:
+            host_own_refusal(interp, refusal, name);
         default:
             host_refusal(interp, "BAD FUNCTION ARGUMENT", name);
     }
@@ -149,6 +169,7 @@ bool run_callee(Interpreter& interp, CallFrame& frame, const double* args, int a
 // is used again: the script does not change while it runs, so the text
 // would be the same.
 void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
+    frame.procedure = (uint8_t)index;
 #if QUERN_REPLAY
     if (frame.loaded_procedure == index + 1) {
         frame.source.cursor = Cursor{};

@@ -21,10 +21,21 @@ void enter_statement(Interpreter& interp) {
     if (interp.statement_depth > interp.deepest_nesting) interp.deepest_nesting = interp.statement_depth;
 }
 
+// The two ways the host ends a run, which its outcome tells apart from errors.
+[[gnu::noinline, gnu::cold, noreturn]] void stopped_by_host(Interpreter& interp) {
+    interp.error_outcome = Outcome::STOPPED;
+    stop_with_error(interp, "REXX ERROR: STOPPED BY HOST");
+}
+
+[[gnu::noinline, gnu::cold, noreturn]] void budget_exhausted(Interpreter& interp) {
+    interp.error_outcome = Outcome::BUDGET_EXHAUSTED;
+    stop_with_error(interp, "REXX ERROR: STEP BUDGET EXHAUSTED");
+}
+
 // The hook's turn came: it may ask the run to stop.
 [[gnu::noinline]] void run_hook(Interpreter& interp) {
     interp.steps_to_hook = interp.hook_interval;
-    if (interp.hook && !interp.hook(interp.user)) stop_with_error(interp, "REXX ERROR: STOPPED BY HOST");
+    if (interp.hook && !interp.hook(interp.user)) stopped_by_host(interp);
 }
 
 [[gnu::noinline, gnu::cold, noreturn]] void bad_statement(Interpreter& interp) {
@@ -48,10 +59,10 @@ void execute_name_statement(Interpreter& interp) {
 // Each statement and each loop pass is a step: the budget, the hook and the
 // host's stop request are all looked at here, before the step runs.
 void count_step(Interpreter& interp) {
-    if (interp.steps_left == 0) stop_with_error(interp, "REXX ERROR: STEP BUDGET EXHAUSTED");
+    if (interp.steps_left == 0) budget_exhausted(interp);
     interp.steps_left--;
     if (--interp.steps_to_hook == 0) run_hook(interp);
-    if (interp.stop_request->load(std::memory_order_relaxed)) stop_with_error(interp, "REXX ERROR: STOPPED BY HOST");
+    if (interp.stop_request->load(std::memory_order_relaxed)) stopped_by_host(interp);
 }
 
 void execute_statement(Interpreter& interp) {

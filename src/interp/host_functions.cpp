@@ -36,15 +36,16 @@ bool valid_name(const char* name, char upper[MAX_NAME_LENGTH + 1]) {
 }  // namespace
 
 Registration register_function(HostFunctions& table, const char* name, int min_args, int max_args,
-                               HostHandler handler) {
+                               HostHandler handler, void* data) {
     char upper[MAX_NAME_LENGTH + 1];
     if (!valid_name(name, upper)) return Registration::BAD_NAME;
-    if (is_reserved_name(upper)) return Registration::RESERVED_NAME;
+    // MAIN is the main program's name: a call by it never reaches the host.
+    if (is_reserved_name(upper) || same_name(upper, MAIN_PROCEDURE_NAME)) return Registration::RESERVED_NAME;
     if (find_host_function(&table, upper)) return Registration::DUPLICATE_NAME;
     if (!handler) return Registration::NO_HANDLER;
     if (min_args < 0 || min_args > max_args || max_args > MAX_CALL_ARGS) return Registration::BAD_COUNTS;
     if (!table.rows || table.count < 0 || table.count >= table.capacity) return Registration::TABLE_FULL;
-    table.rows[table.count++] = {name, (uint8_t)min_args, (uint8_t)max_args, handler};
+    table.rows[table.count++] = {name, (uint8_t)min_args, (uint8_t)max_args, handler, data};
     return Registration::DONE;
 }
 

@@ -31,7 +31,8 @@ enum ControlSignal : int32_t {
 struct CallFrame {
     VariableTable* vars;  // own_vars, or the caller's table without PROCEDURE
     SourceBuffer source;
-    Token token;  // the current token
+    uint8_t procedure;  // the row of the procedure running here (0: MAIN), for the report's place
+    Token token;        // the current token
     VariableTable own_vars;
     char exposed[MAX_EXPOSED][MAX_NAME_LENGTH + 1];
     int32_t exposed_count;
@@ -44,12 +45,17 @@ struct CallFrame {
 };
 
 struct Interpreter {
+    // While the run goes on in the host's memory: a key made from the
+    // record's address, which keeps another run out of it.
+    uintptr_t in_use;
+
     // The way a run ends early: a stop jumps to `recovery`, leaving the
     // jump code, the EXIT status or the error message here.
     jmp_buf* recovery;
     int jump_code;
     int32_t exit_status;
     char message[ERROR_MESSAGE_SIZE];
+    Outcome error_outcome;  // what an error jump means: ERROR, or a stop by the host or the budget
 
     // The host's console, and up to two input bytes given back to it.
     Console console;
@@ -77,6 +83,9 @@ struct Interpreter {
     int32_t most_variables;
     int32_t error_line;  // from 1; 0 while no error has a place
     int32_t error_column;
+    // A lexical error stands at the current frame's cursor; every other
+    // error, where the current token starts (found for the report).
+    uint8_t error_at_cursor;
 
     ControlSignal signal;  // a LEAVE, ITERATE or RETURN on its way out
     char loop_name[MAX_NAME_LENGTH + 1];
@@ -88,6 +97,7 @@ struct Interpreter {
     int32_t statement_depth;   // statements in progress, across frames
 
     Reader reader;
+    MemoryScript memory_script;  // the run's own position in a script in memory
 #ifndef QUERN_NO_STDIO
     FileScript file_script;  // the script file, when the run reads one
 #endif

@@ -69,6 +69,7 @@ void lexical_error(Interpreter& interp, const char* message) {
     const SourceBuffer& buffer = interp.current_frame->source;
     interp.error_line = (int32_t)buffer.cursor.line + 1;
     interp.error_column = (int32_t)buffer.cursor.column + 1;
+    interp.error_at_cursor = 1;
     unsigned position = buffer.cursor.position;
     unsigned c = position < buffer.length ? (unsigned char)buffer.text[position] : 0;
     char line[ERROR_MESSAGE_SIZE];

@@ -8,12 +8,14 @@
 
 #include "interp/console.h"
 #include "base/text_out.h"
+#include "interp/error_place.h"
 #include "interp/interpreter.h"
 #include "interp/recovery.h"
 #include "interp/statements.h"
 #include "interp/tokens.h"
 #include "quern.h"
 #include "text/loader.h"
+#include "text/memory_reader.h"
 
 #if !defined(QUERN_NO_STDIO) && (defined(__unix__) || defined(__APPLE__))
 #include <sys/stat.h>
@@ -35,22 +37,41 @@ namespace {
 // A stop request that is never made, for hosts that have none.
 const std::atomic<bool> never_stopped{false};
 
+// A record in the host's memory carries this key, made from its own
+// address, while its run goes on: a run handed that memory again (from a
+// host function, say) finds it there and is refused before it writes
+// anything. Garbage is most unlikely to hold its own address's key.
+constexpr uintptr_t IN_USE_KEY = (uintptr_t)0x51E4A7C3u;
+uintptr_t in_use_key(const void* memory) { return reinterpret_cast<uintptr_t>(memory) ^ IN_USE_KEY; }
+
+// Why memory the host gives for the record cannot take it, or null.
+const char* refuse_record_memory(const Config& config) {
+    if (config.record_memory_size < sizeof(Interpreter)) return "REXX ERROR: RECORD MEMORY TOO SMALL";
+    if (reinterpret_cast<uintptr_t>(config.record_memory) % alignof(Interpreter) != 0)
+        return "REXX ERROR: RECORD MEMORY MISALIGNED";
+    const Interpreter* record = static_cast<const Interpreter*>(config.record_memory);
+    if (record->in_use == in_use_key(record)) return "REXX ERROR: RECORD MEMORY IN USE";
+    return nullptr;
+}
+
 // The record, zero-filled, with the host's settings in place: in the
-// host's memory when it gives some (and enough), else allocated, or none
-// in a build that allocates nothing (QUERN_ALLOCATE_RECORD 0).
-Interpreter* allocate(const Config& config) {
+// host's memory when it gives some, else allocated (never in a build that
+// allocates nothing, QUERN_ALLOCATE_RECORD 0). Null with the reason when
+// there is none.
+Interpreter* allocate(const Config& config, const char** refusal) {
     Interpreter* interp;
     if (config.record_memory) {
-        if (config.record_memory_size < sizeof(Interpreter) ||
-            reinterpret_cast<uintptr_t>(config.record_memory) % alignof(Interpreter) != 0)
-            return nullptr;
+        if ((*refusal = refuse_record_memory(config))) return nullptr;
         interp = static_cast<Interpreter*>(config.record_memory);
         memset(static_cast<void*>(interp), 0, sizeof(Interpreter));
+        interp->in_use = in_use_key(interp);
     } else {
 #if QUERN_ALLOCATE_RECORD
         interp = static_cast<Interpreter*>(calloc(1, sizeof(Interpreter)));
+        *refusal = "REXX ERROR: INTERP_MALLOC ERROR";
         if (!interp) return nullptr;
 #else
+        *refusal = "REXX ERROR: RECORD MEMORY MISSING";
         return nullptr;
 #endif
     }
@@ -66,6 +87,10 @@ Interpreter* allocate(const Config& config) {
     interp->hook_interval = config.hook ? config.hook_interval : UINT32_MAX;
     interp->steps_to_hook = interp->hook_interval;
     interp->stop_request = config.stop_request ? config.stop_request : &never_stopped;
+    // ARG in the main program binds these until a call brings its own.
+    for (int32_t i = 0; i < config.main_arg_count; i++) interp->call_args[i] = config.main_args[i];
+    interp->call_arg_count = config.main_arg_count;
+    interp->error_outcome = Outcome::ERROR;
     return interp;
 }
 
@@ -73,6 +98,7 @@ void release(Interpreter* interp, const Config& config) {
 #ifndef QUERN_NO_STDIO
     if (interp->file_script.file) fclose(interp->file_script.file);
 #endif
+    interp->in_use = 0;
 #if QUERN_ALLOCATE_RECORD
     if (static_cast<void*>(interp) != config.record_memory) free(interp);
 #else
@@ -110,9 +136,11 @@ void print_message(Interpreter& interp) {
     console_putc(interp, '\n');
 }
 
-// What the host asked to learn of the run.
-void fill_report(const Interpreter& interp, int32_t status, bool reported, RunReport& report) {
-    report.status = status;
+// What the host asked to learn of the run. Finding the error's place in
+// the file scans the current frame's text again (the record is not const).
+void fill_report(Interpreter& interp, Outcome outcome, bool reported, RunReport& report) {
+    report.outcome = outcome;
+    report.exit_value = outcome == Outcome::EXITED ? interp.exit_status : 0;
     report.message[0] = '\0';
     if (reported) {
         // The stored message, without the line end a lexical error's carries.
@@ -127,23 +155,24 @@ void fill_report(const Interpreter& interp, int32_t status, bool reported, RunRe
     report.deepest_expression = interp.deepest_expression;
     report.deepest_call = interp.deepest_call;
     report.most_variables = interp.most_variables;
+    fill_error_place(interp, outcome, report);
 }
 
 // Prepares the record and runs it; releases it on every path.
-int32_t run_record(Interpreter& interp, const Config& config) {
-    int32_t result = 0;
+Outcome run_record(Interpreter& interp, const Config& config) {
+    Outcome outcome = Outcome::FINISHED;
     bool reported = true;
     if (recovery_run(interp, prepare) != 0) {
         print_message(interp);
-        result = RUN_NOT_STARTED;
+        outcome = Outcome::NOT_STARTED;
     } else {
         switch (recovery_run(interp, run_body)) {
             case JUMP_ERROR:
                 print_message(interp);
-                result = RUN_FAILED;
+                outcome = interp.error_outcome;
                 break;
             case JUMP_EXIT:
-                result = interp.exit_status;
+                outcome = Outcome::EXITED;
                 reported = false;
                 break;
             default:
@@ -152,34 +181,44 @@ int32_t run_record(Interpreter& interp, const Config& config) {
         }
     }
     console_flush(interp);
-    if (config.report) fill_report(interp, result, reported, *config.report);
+    if (config.report) fill_report(interp, outcome, reported, *config.report);
     release(&interp, config);
-    return result;
+    return outcome;
 }
 
 // The one report of a run that cannot even have its record.
-int32_t not_started(const Config& config, const char* message) {
+Outcome not_started(const Config& config, const char* message) {
     Console console = complete_console(config.console);
     console.write(console.context, message, strlen(message));
     console.write(console.context, "\n", 1);
     console.flush(console.context);
     if (config.report) {
         *config.report = RunReport{};
-        config.report->status = RUN_NOT_STARTED;
+        config.report->outcome = Outcome::NOT_STARTED;
         size_t length = strnlen(message, sizeof config.report->message - 1);
         memcpy(config.report->message, message, length);
         config.report->message[length] = '\0';
     }
-    return RUN_NOT_STARTED;
+    return Outcome::NOT_STARTED;
 }
 
-constexpr char CANNOT_START[] = "REXX ERROR: INTERP_MALLOC ERROR";
-
-// A hook with no interval would never know when to run.
-bool config_is_sound(const Config& config) { return !(config.hook && config.hook_interval == 0); }
-constexpr char HOOK_WITHOUT_INTERVAL[] = "REXX ERROR: HOOK INTERVAL IS 0";
+// Why the config cannot make a run (null when it can). The reader is
+// checked only where the run reads through it.
+const char* refuse_config(const Config& config, bool uses_reader) {
+    // A hook with no interval would never know when to run.
+    if (config.hook && config.hook_interval == 0) return "REXX ERROR: HOOK INTERVAL IS 0";
+    if (uses_reader && (!config.reader.read_line || !config.reader.tell || !config.reader.seek))
+        return "REXX ERROR: SCRIPT READER INCOMPLETE";
+    if (config.main_arg_count > MAX_CALL_ARGS) return "REXX ERROR: TOO MANY MAIN ARGUMENTS";
+    if (config.main_arg_count < 0 || (config.main_arg_count > 0 && !config.main_args))
+        return "REXX ERROR: MAIN ARGUMENTS MISSING";
+    return nullptr;
+}
 
 #ifndef QUERN_NO_STDIO
+// The console program has always said this of a script it cannot open.
+constexpr char CANNOT_OPEN[] = "REXX ERROR: INTERP_MALLOC ERROR";
+
 // Only a regular file is a script: a directory opens but cannot be read.
 bool is_regular_file(FILE* file) {
 #ifdef QUERN_HAS_FSTAT
@@ -195,27 +234,32 @@ bool is_regular_file(FILE* file) {
 }  // namespace
 
 size_t record_size() { return sizeof(Interpreter); }
+size_t record_alignment() { return alignof(Interpreter); }
 
-int32_t run(const Config& config) {
-    if (!config_is_sound(config)) return not_started(config, HOOK_WITHOUT_INTERVAL);
-    Interpreter* interp = allocate(config);
-    if (!interp) return not_started(config, CANNOT_START);
+Outcome run(const Config& config) {
+    if (const char* refusal = refuse_config(config, true)) return not_started(config, refusal);
+    const char* refusal = nullptr;
+    Interpreter* interp = allocate(config, &refusal);
+    if (!interp) return not_started(config, refusal);
+    // A script in memory is read through a position of the run's own.
+    if (is_memory_reader(config.reader)) interp->reader = private_memory_reader(interp->memory_script, config.reader);
     return run_record(*interp, config);
 }
 
 #ifndef QUERN_NO_STDIO
-int32_t run_file(const char* path, const Config& config) {
-    if (!config_is_sound(config)) return not_started(config, HOOK_WITHOUT_INTERVAL);
+Outcome run_file(const char* path, const Config& config) {
+    if (const char* refusal = refuse_config(config, false)) return not_started(config, refusal);
     FILE* file = path ? fopen(path, "rb") : nullptr;
     if (file && !is_regular_file(file)) {
         fclose(file);
         file = nullptr;
     }
-    if (!file) return not_started(config, CANNOT_START);
-    Interpreter* interp = allocate(config);
+    if (!file) return not_started(config, CANNOT_OPEN);
+    const char* refusal = nullptr;
+    Interpreter* interp = allocate(config, &refusal);
     if (!interp) {
         fclose(file);
-        return not_started(config, CANNOT_START);
+        return not_started(config, refusal);
     }
     interp->reader = file_reader(interp->file_script, file);
     return run_record(*interp, config);

@@ -88,10 +88,12 @@ void end_line(CommentFilter& filter, FilteredRead& out, bool has_line_feed, int3
 
 // A whole line in one read, with nothing carried into it and nothing in it
 // that the filter changes: no quote, no "/*", no "~~", no NUL. The common
-// line of a script is kept as it is.
+// line of a script is kept as it is. Only the read's `length` bytes are
+// looked at (at least one): its last is the line feed, so the character
+// after any other is still in the read.
 bool is_plain_line(const CommentFilter& filter, const char* read, int32_t length) {
     if (filter.line_started || filter.in_block_comment || read[length - 1] != '\n') return false;
-    for (int32_t i = 0; i < length; i++) {
+    for (int32_t i = 0; i < length - 1; i++) {
         switch (read[i]) {
             case '\'':
             case '"':
@@ -108,17 +110,13 @@ bool is_plain_line(const CommentFilter& filter, const char* read, int32_t length
     return true;
 }
 
-constexpr char BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
-
 }  // namespace
 
 void filter_read(CommentFilter& filter, const char* read, int32_t length, int32_t offset, FilteredRead& out) {
     out.length = 0;
     out.line_end = LineEnd::NOT_YET;
     int32_t i = 0;
-    if (offset == 0 && !filter.line_started && length >= 3 && read[0] == BYTE_ORDER_MARK[0] &&
-        read[1] == BYTE_ORDER_MARK[1] && read[2] == BYTE_ORDER_MARK[2])
-        i = 3;
+    if (offset == 0 && !filter.line_started && starts_with_byte_order_mark(read, length)) i = 3;
     if (i == 0 && length > 0 && is_plain_line(filter, read, length)) {
         for (; i < length; i++) {
             if (out.offsets) out.offsets[i] = offset + i;

@@ -63,6 +63,12 @@ struct FilteredRead {
     int32_t* offsets;
 };
 
+// Whether a read begins with a UTF-8 byte-order mark (which the filter
+// passes over at the very start of the file).
+inline bool starts_with_byte_order_mark(const char* read, int32_t length) {
+    return length >= 3 && read[0] == '\xEF' && read[1] == '\xBB' && read[2] == '\xBF';
+}
+
 // Filters one read of `length` bytes (the reader's result) that begins at
 // file offset `offset`.
 void filter_read(CommentFilter& filter, const char* read, int32_t length, int32_t offset, FilteredRead& out);

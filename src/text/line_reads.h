@@ -1,7 +1,10 @@
-// What every reader shares: how a line read into a buffer is ended.
+// What every reader shares: how a line read into a buffer is ended; and
+// how the core reads through any reader, held to the contract in quern.h.
 #pragma once
 
 #include <cstdint>
+
+#include "quern.h"
 
 namespace quern {
 
@@ -16,6 +19,20 @@ inline int32_t end_read_line(char* buffer, int32_t consumed) {
         return consumed - 1;
     }
     return consumed;
+}
+
+// The message of a reader that broke its contract or could not read.
+constexpr char SCRIPT_READ_ERROR[] = "SCRIPT READ ERROR";
+
+// One read_line through the reader: a length from 0 to size - 1, -1 at the
+// end, READ_TOO_LARGE, or READ_ERROR, which stands for every result the
+// contract does not allow (a length past the buffer, a code of the
+// reader's own) as well as for the reader's own READ_ERROR. A length that
+// comes back is one the buffer holds.
+inline int32_t read_script_line(const Reader& reader, char* buffer, int32_t size) {
+    int32_t read = reader.read_line(reader.context, buffer, size);
+    if (read >= -1 && read < size) return read;
+    return read == READ_TOO_LARGE ? READ_TOO_LARGE : READ_ERROR;
 }
 
 }  // namespace quern

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "text/comment_filter.h"
+#include "text/line_reads.h"
 
 namespace quern {
 
@@ -37,41 +38,68 @@ struct TextBuilder {
     }
 };
 
-}  // namespace
-
-bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t index, SourceBuffer& buffer,
-                    const char** error_message) {
-    buffer_init(buffer);
+// Where row `index`'s text ends: where the next label's line begins, or
+// -1 at the end of the script. A label on the very first line ends MAIN's
+// text at once (its line offset equals MAIN's start).
+int32_t text_end(const ProcedureTable& table, int32_t index) {
     int32_t start = table.entries[index].text_offset;
-
-    // The text ends where the next label's line begins. A label on the very
-    // first line ends MAIN's text at once (its line offset equals MAIN's start).
     int32_t end = -1;
     for (int32_t i = 0; i < table.count; i++) {
         int32_t line_offset = table.entries[i].line_offset;
         if (i != index && line_offset >= start && (end < 0 || line_offset < end)) end = line_offset;
     }
+    return end;
+}
 
-    if (!reader.seek(reader.context, start)) {
-        *error_message = "SOURCE SEEK ERROR";
+// The filter at the start of row `index`'s text. A procedure's text begins
+// after its label's colon, on a line that holds code (the label): that
+// line is kept, whatever follows the colon.
+CommentFilter text_start_filter(const ProcedureTable& table, int32_t index) {
+    CommentFilter filter = {};
+    filter.line_has_code = table.entries[index].text_offset > table.entries[index].line_offset;
+    return filter;
+}
+
+// The next read of a text that ends at `end`: its length, -1 at the text's
+// end, READ_TOO_LARGE or READ_ERROR; `at` receives its file offset.
+int32_t read_text_line(const Reader& reader, int32_t end, char* line, int32_t* at) {
+    *at = reader.tell(reader.context);
+    if (*at < 0) return READ_ERROR;
+    if (end >= 0 && *at >= end) return -1;
+    return read_script_line(reader, line, SOURCE_LINE_SIZE);
+}
+
+}  // namespace
+
+bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t index, SourceBuffer& buffer,
+                    const char** error_message) {
+    buffer_init(buffer);
+    int32_t end = text_end(table, index);
+    if (!reader.seek(reader.context, table.entries[index].text_offset)) {
+        *error_message = SCRIPT_READ_ERROR;
         return false;
     }
 
     TextBuilder text = {buffer, 0, 0, false, false};
-    CommentFilter filter = {};
-    // A procedure's text begins after its label's colon, on a line that
-    // holds code (the label): that line is kept, whatever follows the colon.
-    filter.line_has_code = start > table.entries[index].line_offset;
+    CommentFilter filter = text_start_filter(table, index);
     FilteredRead filtered;
     filtered.offsets = nullptr;
     char line[SOURCE_LINE_SIZE];
+    int32_t read = 0;
     while (!text.too_large) {
-        int32_t at = reader.tell(reader.context);
-        if (end >= 0 && at >= end) break;
-        int32_t read = reader.read_line(reader.context, line, SOURCE_LINE_SIZE);
+        int32_t at;
+        read = read_text_line(reader, end, line, &at);
         if (read < 0) break;
         filter_read(filter, line, read, at, filtered);
         text.append(filtered);
+    }
+    // The label scan read the whole script through the same reader: a
+    // reader that now fails, or finds the script too large, broke its
+    // contract or lost the script.
+    if (read == READ_ERROR || read == READ_TOO_LARGE) {
+        buffer_init(buffer);
+        *error_message = read == READ_ERROR ? SCRIPT_READ_ERROR : "SCRIPT TOO LARGE";
+        return false;
     }
     filter_finish(filter, filtered);
     text.append(filtered);
@@ -83,6 +111,56 @@ bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t i
     buffer.text[text.length] = '\0';
     buffer.length = (uint16_t)text.length;
     return true;
+}
+
+int32_t file_offset_of(const Reader& reader, const ProcedureTable& table, int32_t index, int32_t position) {
+    int32_t end = text_end(table, index);
+    if (!reader.seek(reader.context, table.entries[index].text_offset)) return -1;
+    CommentFilter filter = text_start_filter(table, index);
+    int32_t offsets[FILTERED_READ_SIZE];
+    FilteredRead filtered;
+    filtered.offsets = offsets;
+    char line[SOURCE_LINE_SIZE];
+    // The text as the load builds it, counted rather than kept: its length,
+    // and where the current line began in it. A dropped line takes back
+    // what its reads gave (blanks only), and what was found in them; a kept
+    // line that holds the position ends the search.
+    int32_t length = 0, line_start = 0;
+    int32_t found = -1;               // the offset of the character at `position`
+    int32_t last = -1, line_last = -1;  // the offset of the last character kept (-1: none), at the line's start
+    bool last_is_line_feed = false, line_last_is_line_feed = false;
+    for (bool input_ended = false; !input_ended;) {
+        int32_t at;
+        int32_t read = read_text_line(reader, end, line, &at);
+        if (read == READ_ERROR || read == READ_TOO_LARGE) return -1;
+        input_ended = read < 0;
+        if (input_ended) filter_finish(filter, filtered);
+        else filter_read(filter, line, read, at, filtered);
+        if (filtered.line_end == LineEnd::DROPPED) {
+            found = -1;
+            length = line_start;
+            last = line_last;
+            last_is_line_feed = line_last_is_line_feed;
+            continue;
+        }
+        if (position >= length && position < length + filtered.length) found = offsets[position - length];
+        if (filtered.length > 0) {
+            last = offsets[filtered.length - 1];
+            last_is_line_feed = filtered.text[filtered.length - 1] == '\n';
+        }
+        length += filtered.length;
+        if (filtered.line_end == LineEnd::KEPT) {
+            if (found >= 0) return found;
+            line_start = length;
+            line_last = last;
+            line_last_is_line_feed = last_is_line_feed;
+        }
+    }
+    if (found >= 0) return found;
+    // At or past the text's end: just after its last character, or on its
+    // last line feed, so the place stays on the text's last line.
+    if (last < 0) return table.entries[index].text_offset;
+    return last_is_line_feed ? last : last + 1;
 }
 
 }  // namespace quern

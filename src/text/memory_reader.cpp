@@ -1,6 +1,7 @@
 // A script held in memory (a constant array in flash, a fuzzer's input):
 // the same line, offset and seek behaviour as the reader over a file.
-#include "quern.h"
+#include "text/memory_reader.h"
+
 #include "text/line_reads.h"
 
 namespace quern {
@@ -41,6 +42,13 @@ Reader memory_reader(MemoryScript& script, const char* bytes, int32_t size) {
     script.size = size < 0 ? 0 : size;
     script.offset = 0;
     return {memory_read_line, memory_tell, memory_seek, &script};
+}
+
+bool is_memory_reader(const Reader& reader) { return reader.read_line == memory_read_line && reader.context; }
+
+Reader private_memory_reader(MemoryScript& own, const Reader& shared) {
+    const MemoryScript& script = *static_cast<const MemoryScript*>(shared.context);
+    return memory_reader(own, script.bytes, script.size);
 }
 
 }  // namespace quern

@@ -5,6 +5,7 @@
 #include "base/names.h"
 #include "lex/reserved_names.h"
 #include "text/comment_filter.h"
+#include "text/line_reads.h"
 
 namespace quern {
 
@@ -22,6 +23,7 @@ struct LabelHead {
     enum Stage : uint8_t { LEADING_BLANKS, NAME, BLANKS_AFTER_NAME, LABEL, NOT_A_LABEL } stage;
     char name[MAX_NAME_LENGTH + 1];
     int name_length;
+    int32_t name_offset;  // the file offset of the name's first character
     int32_t colon_offset;
 
     void start() {
@@ -37,6 +39,7 @@ struct LabelHead {
                 if (blank) return false;
                 if (!is_label_char((unsigned char)c)) break;
                 stage = NAME;
+                name_offset = offset;
                 [[fallthrough]];
             case NAME:
                 if (is_label_char((unsigned char)c)) {
@@ -98,6 +101,14 @@ struct JoinedOpenerWatch {
     }
 };
 
+// Notes where a label that cannot be added stands: `line` is its physical
+// line, `line_start` that line's offset in the file.
+void note_fault(ProcedureTable& table, const LabelHead& head, int32_t line, int32_t line_start) {
+    memcpy(table.fault.name, head.name, (size_t)head.name_length + 1);
+    table.fault.line = line;
+    table.fault.column = head.name_offset - line_start + 1;
+}
+
 // Checks a label's name and adds its row, or says why it cannot be added.
 const char* add_label(ProcedureTable& table, const LabelHead& head, int32_t line_offset, int32_t line) {
     if (is_reserved_name(head.name)) return "PROCEDURE NAME IS RESERVED";
@@ -117,12 +128,12 @@ const char* add_label(ProcedureTable& table, const LabelHead& head, int32_t line
 
 bool scan_procedures(const Reader& reader, ProcedureTable& table, const char** error_message) {
     memset(&table, 0, sizeof table);
-    strcpy(table.entries[0].name, "MAIN");
+    strcpy(table.entries[0].name, MAIN_PROCEDURE_NAME);
     table.entries[0].line = 1;
     table.count = 1;
 
     if (!reader.seek(reader.context, 0)) {
-        *error_message = "SOURCE SEEK ERROR";
+        *error_message = SCRIPT_READ_ERROR;
         return false;
     }
 
@@ -132,7 +143,9 @@ bool scan_procedures(const Reader& reader, ProcedureTable& table, const char** e
     head.start();
     bool head_in_comment = false;  // the watch's flag where the line began
     int32_t kept_lines = 0;
+    int32_t ended_lines = 0;  // physical lines, kept or dropped
     int32_t line_offset = 0;
+    int32_t first_column_offset = 0;  // where the current line's first column is: past a byte-order mark
     bool line_starts = true;
     char line[SOURCE_LINE_SIZE];
     int32_t offsets[FILTERED_READ_SIZE];
@@ -140,9 +153,9 @@ bool scan_procedures(const Reader& reader, ProcedureTable& table, const char** e
     filtered.offsets = offsets;
     for (bool input_ended = false; !input_ended;) {
         int32_t at = reader.tell(reader.context);
-        int32_t read = reader.read_line(reader.context, line, SOURCE_LINE_SIZE);
-        if (read == READ_TOO_LARGE) {
-            *error_message = "SCRIPT TOO LARGE";
+        int32_t read = at < 0 ? READ_ERROR : read_script_line(reader, line, SOURCE_LINE_SIZE);
+        if (read == READ_TOO_LARGE || read == READ_ERROR) {
+            *error_message = read == READ_ERROR ? SCRIPT_READ_ERROR : "SCRIPT TOO LARGE";
             return false;
         }
         if (read < 0) {
@@ -151,6 +164,7 @@ bool scan_procedures(const Reader& reader, ProcedureTable& table, const char** e
         } else {
             if (line_starts) {
                 line_offset = at;
+                first_column_offset = at == 0 && starts_with_byte_order_mark(line, read) ? 3 : at;
                 head.start();
                 head_in_comment = openers.in_comment;
             }
@@ -159,13 +173,17 @@ bool scan_procedures(const Reader& reader, ProcedureTable& table, const char** e
         for (int i = 0; i < filtered.length; i++) {
             if (head.take(filtered.text[i], filtered.offsets[i]) && !head_in_comment) {
                 *error_message = add_label(table, head, line_offset, kept_lines + 1);
-                if (*error_message) return false;
+                if (*error_message) {
+                    note_fault(table, head, ended_lines + 1, first_column_offset);
+                    return false;
+                }
             }
             openers.take(filtered.text[i]);
         }
         line_starts = filtered.line_end != LineEnd::NOT_YET;
         if (line_starts) openers.end_line();
         if (filtered.line_end == LineEnd::KEPT) kept_lines++;
+        if (line_starts) ended_lines++;
     }
     return true;
 }

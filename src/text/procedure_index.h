@@ -18,13 +18,25 @@ struct ProcedureEntry {
     int32_t line_offset;             // start of the label's line (0 for MAIN)
 };
 
+// A label the scan refused (a duplicate, a reserved name, one too many):
+// its name as read (upper case), its physical line in the script and the
+// column of its name's first character, both from 1. Line 0 while none.
+struct LabelFault {
+    char name[MAX_NAME_LENGTH + 1];
+    int32_t line;
+    int32_t column;
+};
+
 struct ProcedureTable {
     ProcedureEntry entries[MAX_PROCEDURES];
     int32_t count;
+    LabelFault fault;
 };
 
 // Fills the table from the script behind the reader. On failure returns
-// false with one of the fixed error texts in *error_message.
+// false with one of the fixed error texts in *error_message ("SCRIPT READ
+// ERROR" when the reader fails or breaks its contract); a refused label is
+// described in the table's fault.
 bool scan_procedures(const Reader& reader, ProcedureTable& table, const char** error_message);
 
 // The first row whose name equals `name` exactly; null when none.

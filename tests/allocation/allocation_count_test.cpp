@@ -49,10 +49,10 @@ long count_run(const char* path, const char* expected_tail) {
     config.console = sink;
     allocations = 0;
     counting = true;
-    int32_t status = quern::run_file(path, config);
+    quern::Outcome outcome = quern::run_file(path, config);
     counting = false;
-    if (status != 0) {
-        printf("FAIL: %s did not run cleanly (status %d, output ending \"%s\")\n", path, status, output_tail);
+    if (outcome != quern::Outcome::FINISHED && outcome != quern::Outcome::EXITED) {
+        printf("FAIL: %s did not run cleanly (outcome %d, output ending \"%s\")\n", path, (int)outcome, output_tail);
         return -1;
     }
     size_t tail_length = strlen(expected_tail);

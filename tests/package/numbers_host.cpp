@@ -22,18 +22,18 @@ namespace {
 void append(void* context, const char* text, size_t length) { static_cast<std::string*>(context)->append(text, length); }
 
 struct Outcome {
-    int32_t status;
+    quern::Outcome outcome;
     std::string output;
 };
 
 Outcome run_script(const char* text) {
-    Outcome outcome{0, {}};
+    Outcome outcome{quern::Outcome::NOT_STARTED, {}};
     quern::MemoryScript script{};
     quern::Config config{};
     config.reader = quern::memory_reader(script, text, static_cast<int32_t>(std::strlen(text)));
     config.console.write = append;
     config.console.context = &outcome.output;
-    outcome.status = quern::run(config);
+    outcome.outcome = quern::run(config);
     return outcome;
 }
 
@@ -75,7 +75,7 @@ const char* decimal_comma_locale() {
 
 int main() {
     const Outcome first = run_script(RANDOM_SCRIPT);
-    expect(first.status == 0 && first.output.size() > 100, "a run drawing random numbers ends normally", first.output);
+    expect(first.outcome == quern::Outcome::FINISHED && first.output.size() > 100, "a run drawing random numbers ends normally", first.output);
 
     std::srand(12345);
     for (int i = 0; i < 100; i++) (void)std::rand();

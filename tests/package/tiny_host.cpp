@@ -25,16 +25,19 @@ void buffer_write(void* context, const char* text, size_t length) {
 
 struct Case {
     const char* script;
-    int32_t status;
+    quern::Outcome outcome;
+    int32_t exit_value;
     const char* output;
 };
 
-// A normal end, an EXIT status, and a run that fails after writing (its
-// report goes to the same console).
+// A normal end, EXIT with a value of its own (even one that looks like an
+// error code), and a run that fails after writing (its report goes to the
+// same console).
 const Case CASES[] = {
-    {"say 6 * 7\n", 0, "42\n"},
-    {"x = 2\nsay x ** 10\nexit 3\n", 3, "1024\n"},
-    {"say 'before'\nsay 1 / 0\n", quern::RUN_FAILED, "before\nREXX ERROR:"},
+    {"say 6 * 7\n", quern::Outcome::FINISHED, 0, "42\n"},
+    {"x = 2\nsay x ** 10\nexit 3\n", quern::Outcome::EXITED, 3, "1024\n"},
+    {"exit 0 - 1000\n", quern::Outcome::EXITED, -1000, ""},
+    {"say 'before'\nsay 1 / 0\n", quern::Outcome::ERROR, 0, "before\nREXX ERROR:"},
 };
 
 }  // namespace
@@ -45,17 +48,20 @@ int main() {
         Buffer buffer{};
         quern::MemoryScript script{};
         quern::Config config{};
+        quern::RunReport report{};
+        config.report = &report;
         config.reader = quern::memory_reader(script, c.script, static_cast<int32_t>(std::strlen(c.script)));
         config.console.write = buffer_write;
         config.console.context = &buffer;
-        int32_t status = quern::run(config);
+        quern::Outcome outcome = quern::run(config);
         // A failed run's report follows the output that came before it.
-        bool output_ok = c.status == quern::RUN_FAILED
+        bool output_ok = c.outcome == quern::Outcome::ERROR
                              ? std::strncmp(buffer.text, c.output, std::strlen(c.output)) == 0
                              : std::strcmp(buffer.text, c.output) == 0;
-        if (status != c.status || !output_ok) {
-            std::printf("FAILED: script %s  status %d (expected %d), output \"%s\"\n", c.script,
-                        static_cast<int>(status), static_cast<int>(c.status), buffer.text);
+        if (outcome != c.outcome || report.exit_value != c.exit_value || !output_ok) {
+            std::printf("FAILED: script %s  outcome %d exit %d (expected %d, %d), output \"%s\"\n", c.script,
+                        static_cast<int>(outcome), static_cast<int>(report.exit_value), static_cast<int>(c.outcome),
+                        static_cast<int>(c.exit_value), buffer.text);
             ++failures;
         }
     }

@@ -2,7 +2,6 @@
 // loader feed it.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,15 +18,16 @@ struct Filtered {
     std::vector<int32_t> offsets;
 };
 
-// Filters one read, held as a reader leaves it (terminated behind its bytes).
+// Filters one read, held in exactly its bytes with nothing behind them:
+// the filter may look at the read's length and no further (a reader need
+// not terminate its lines), which the sanitizer build checks on every case.
 Filtered feed(CommentFilter& filter, const std::string& read, int32_t offset = 0) {
     EXPECT_LT(read.size(), (size_t)SOURCE_LINE_SIZE) << "one read";
-    char buffer[SOURCE_LINE_SIZE] = {};
-    memcpy(buffer, read.data(), read.size());
+    std::vector<char> buffer(read.begin(), read.end());
     int32_t offsets[FILTERED_READ_SIZE];
     FilteredRead out;
     out.offsets = offsets;
-    filter_read(filter, buffer, (int32_t)read.size(), offset, out);
+    filter_read(filter, buffer.data(), (int32_t)read.size(), offset, out);
     return {out.line_end, std::string(out.text, (size_t)out.length),
             std::vector<int32_t>(offsets, offsets + out.length)};
 }
@@ -98,6 +98,8 @@ TEST(CommentFilter, SingleLines) {
         {"no line end ~", "no line end ~"},
         {std::string("say 1 \0 /* x", 12) + "\n", "say 1 \n"},  // a NUL ends the line's text
         {"\n", "\n"},
+        {"x = 8 /\n", "x = 8 /\n"},  // a "/" or "~" last before the line end
+        {"say ~\n", "say ~\n"},
     };
     for (const Case& c : cases) {
         CommentFilter filter = {};

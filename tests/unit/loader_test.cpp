@@ -169,7 +169,7 @@ TEST(Loader, SeekFailure) {
     load_text(buffer, "old");
     const char* error = nullptr;
     EXPECT_FALSE(load_procedure(reader, table, 0, buffer, &error));
-    EXPECT_STREQ(error, "SOURCE SEEK ERROR");
+    EXPECT_STREQ(error, "SCRIPT READ ERROR");
     expect_empty(buffer);
 }
 

@@ -216,7 +216,7 @@ TEST(ProcedureIndex, SeekFailureAndOversizedScript) {
     FailingReader seek_fails{true};
     Reader reader{FailingReader::read_line, FailingReader::tell, FailingReader::seek, &seek_fails};
     EXPECT_FALSE(scan_procedures(reader, table, &error));
-    EXPECT_STREQ(error, "SOURCE SEEK ERROR");
+    EXPECT_STREQ(error, "SCRIPT READ ERROR");
     FailingReader too_large{false};
     reader.context = &too_large;
     EXPECT_FALSE(scan_procedures(reader, table, &error));

@@ -46,30 +46,38 @@ struct OversizedScript {
 };
 
 struct RunOutcome {
-    int32_t result;
+    Outcome outcome;
+    int32_t exit_value;
     std::string output;
 };
 
-RunOutcome finish(int32_t result, const CapturedConsole& console) {
+RunOutcome finish(Outcome outcome, const CapturedConsole& console, int32_t exit_value = 0) {
     EXPECT_EQ(console.flushed, console.output.size()) << "the console is flushed before the run returns";
-    return {result, console.output};
+    return {outcome, exit_value, console.output};
 }
 
 RunOutcome run_text(const std::string& text, uint64_t step_budget = 0) {
     CapturedConsole console;
     MemoryScript script;
+    RunReport report{};
     Config config = {};
     config.reader = memory_reader(script, text.data(), (int32_t)text.size());
     config.console = console.console;
     config.step_budget = step_budget;
-    return finish(run(config), console);
+    config.report = &report;
+    Outcome outcome = run(config);
+    EXPECT_EQ(report.outcome, outcome);
+    return finish(outcome, console, report.exit_value);
 }
 
 RunOutcome run_path(const char* path) {
     CapturedConsole console;
+    RunReport report{};
     Config config = {};
     config.console = console.console;
-    return finish(run_file(path, config), console);
+    config.report = &report;
+    Outcome outcome = run_file(path, config);
+    return finish(outcome, console, report.exit_value);
 }
 
 }  // namespace
@@ -155,7 +163,7 @@ TEST(Recovery, PointsNest) {
 TEST(RunDriver, ScriptsThatCannotBeOpened) {
     for (const char* path : {(const char*)nullptr, "/nonexistent/script.rex", "/tmp"}) {
         RunOutcome run = run_path(path);
-        EXPECT_EQ(run.result, RUN_NOT_STARTED) << (path ? path : "null");
+        EXPECT_EQ(run.outcome, Outcome::NOT_STARTED) << (path ? path : "null");
         EXPECT_EQ(run.output, "REXX ERROR: INTERP_MALLOC ERROR\n") << (path ? path : "null");
     }
 }
@@ -169,7 +177,8 @@ TEST(RunDriver, RunFileRunsTheScriptInTheFile) {
     close(fd);
     RunOutcome run = run_path(path);
     unlink(path);
-    EXPECT_EQ(run.result, 4);
+    EXPECT_EQ(run.outcome, Outcome::EXITED);
+    EXPECT_EQ(run.exit_value, 4);
     EXPECT_EQ(run.output, "from the file\n");
 }
 
@@ -188,7 +197,7 @@ TEST(RunDriver, CreationErrorsArePrintedAndTheRunDoesNotStart) {
     };
     for (const Case& c : cases) {
         RunOutcome run = run_text(c.script);
-        EXPECT_EQ(run.result, RUN_NOT_STARTED) << c.error;
+        EXPECT_EQ(run.outcome, Outcome::NOT_STARTED) << c.error;
         EXPECT_EQ(run.output, std::string(c.error) + "\n");
     }
     CapturedConsole console;
@@ -196,36 +205,47 @@ TEST(RunDriver, CreationErrorsArePrintedAndTheRunDoesNotStart) {
     config.reader = {OversizedScript::read_line, OversizedScript::tell, OversizedScript::seek, nullptr};
     config.console = console.console;
     RunOutcome too_large = finish(run(config), console);
-    EXPECT_EQ(too_large.result, RUN_NOT_STARTED);
+    EXPECT_EQ(too_large.outcome, Outcome::NOT_STARTED);
     EXPECT_EQ(too_large.output, "REXX ERROR: SCRIPT TOO LARGE\n");
 }
 
 TEST(RunDriver, EndingsAndTheirResults) {
     RunOutcome empty = run_text("");
-    EXPECT_EQ(empty.result, 0);
+    EXPECT_EQ(empty.outcome, Outcome::FINISHED);
     EXPECT_EQ(empty.output, "");
 
     RunOutcome said = run_text("say 'a'\nsay 'b'");
-    EXPECT_EQ(said.result, 0);
+    EXPECT_EQ(said.outcome, Outcome::FINISHED);
     EXPECT_EQ(said.output, "a\nb\n");
 
     // A lexer error after the first token ends the run like any error.
     RunOutcome later = run_text("say 'a'\n!");
-    EXPECT_EQ(later.result, RUN_FAILED);
+    EXPECT_EQ(later.outcome, Outcome::ERROR);
     EXPECT_EQ(later.output, "a\nRX-LEXER ERROR: Unknown character (pos=8 len=9 char=33 (0x21))\n\n");
 
     // Only the very first token is read before the run starts: after a line
     // end the same error is a run-time one.
     RunOutcome second = run_text("\n  1234567890123456");
-    EXPECT_EQ(second.result, RUN_FAILED);
+    EXPECT_EQ(second.outcome, Outcome::ERROR);
     EXPECT_EQ(second.output, "RX-LEXER ERROR: Number too long (pos=18 len=19 char=54 (0x36))\n\n");
 
     RunOutcome exited = run_text("exit 3\nsay 'never'\n");
-    EXPECT_EQ(exited.result, 3);
+    EXPECT_EQ(exited.outcome, Outcome::EXITED);
+    EXPECT_EQ(exited.exit_value, 3);
     EXPECT_EQ(exited.output, "");
 
     RunOutcome returned = run_text("say 'a'\nreturn 5\nsay 'never'\n");
-    EXPECT_EQ(returned.result, 0);
+    EXPECT_EQ(returned.outcome, Outcome::FINISHED);
+    EXPECT_EQ(returned.exit_value, 0);
+
+    // EXIT's value is the script's, whatever it is: none stands for a
+    // failure or a run that did not start.
+    for (int32_t value : {0, -1, -1000, 255, 256, INT32_MIN}) {
+        RunOutcome run = run_text("exit " + std::string(value < 0 ? "0 - " : "") +
+                                  std::to_string(value < 0 ? -(int64_t)value : value) + "\n");
+        EXPECT_EQ(run.outcome, Outcome::EXITED) << value;
+        EXPECT_EQ(run.exit_value, value);
+    }
     EXPECT_EQ(returned.output, "a\n");
 }
 
@@ -236,20 +256,20 @@ TEST(RunDriver, AConsoleWithoutFunctionsIsAllowed) {
     MemoryScript script;
     Config config = {};
     config.reader = memory_reader(script, text.data(), (int32_t)text.size());
-    EXPECT_EQ(run(config), RUN_FAILED);  // Y is unknown: the report goes nowhere
+    EXPECT_EQ(run(config), Outcome::ERROR);  // Y is unknown: the report goes nowhere
     const std::string fine = "say 'unseen'\nexit 2\n";
     config.reader = memory_reader(script, fine.data(), (int32_t)fine.size());
-    EXPECT_EQ(run(config), 2);
+    EXPECT_EQ(run(config), Outcome::EXITED);
 }
 
 // Each run has its own record: NUMERIC settings, variables and the budget
 // of one run are gone when the next starts.
 TEST(RunDriver, RunsShareNoState) {
     RunOutcome first = run_text("numeric digits 3\nnumeric form engineering\nx = 5\nsay 1/3 12345", 5);
-    EXPECT_EQ(first.result, 0);
+    EXPECT_EQ(first.outcome, Outcome::FINISHED);
     EXPECT_EQ(first.output, "0.333 12.3E+3\n");
     RunOutcome second = run_text("say 1/3 12345\nsay 1\nsay 2\nsay 3\nsay 4\nsay 5\nsay 6\nsay x");
-    EXPECT_EQ(second.result, RUN_FAILED);
+    EXPECT_EQ(second.outcome, Outcome::ERROR);
     EXPECT_EQ(second.output, "0.333333333 12345\n1\n2\n3\n4\n5\n6\nREXX ERROR:<8,6> UNKNOWN VARIABLE X\n");
 }
 
@@ -260,38 +280,41 @@ TEST(RunDriver, StepBudgetLetsExactlyThatManyStepsRun) {
     const std::string script = "say 'a'\nloop()\nsay 'b'\nloop:\ndo i = 1 to 2\n  say i\nend\n";
     struct Case {
         uint64_t budget;
-        int32_t result;
+        Outcome outcome;
         const char* output;
     } cases[] = {
-        {8, 0, "a\n1\n2\nb\n"},
-        {7, RUN_FAILED, "a\n1\n2\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
-        {4, RUN_FAILED, "a\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
-        {1, RUN_FAILED, "a\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
-        {0, 0, "a\n1\n2\nb\n"},  // no budget
+        {8, Outcome::FINISHED, "a\n1\n2\nb\n"},
+        {7, Outcome::BUDGET_EXHAUSTED, "a\n1\n2\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
+        {4, Outcome::BUDGET_EXHAUSTED, "a\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
+        {1, Outcome::BUDGET_EXHAUSTED, "a\nREXX ERROR: STEP BUDGET EXHAUSTED\n"},
+        {0, Outcome::FINISHED, "a\n1\n2\nb\n"},  // no budget
     };
     for (const Case& c : cases) {
         RunOutcome run = run_text(script, c.budget);
-        EXPECT_EQ(run.result, c.result) << c.budget;
+        EXPECT_EQ(run.outcome, c.outcome) << c.budget;
         EXPECT_EQ(run.output, c.output) << c.budget;
     }
 }
 
 // A host may give the record's memory: the run uses it and frees nothing;
-// memory too small or misaligned is a run that cannot start, as when the
-// record cannot be allocated.
+// memory too small (none at all included) or misaligned is a run that
+// cannot start, each with a message of its own, and the memory is left as
+// it was.
 TEST(RunDriver, TheRecordInTheHostsMemory) {
     const std::string text = "x = 6\nsay x * 7\n";
     std::vector<uint64_t> memory(record_size() / sizeof(uint64_t) + 2, 0xA5A5A5A5A5A5A5A5u);  // 8-aligned
+    ASSERT_EQ(record_alignment(), alignof(uint64_t));
     struct Case {
         void* at;
         size_t size;
-        int32_t result;
+        Outcome outcome;
         const char* output;
     } cases[] = {
-        {memory.data(), record_size(), 0, "42\n"},
-        {memory.data(), record_size() - 1, RUN_NOT_STARTED, "REXX ERROR: INTERP_MALLOC ERROR\n"},
-        {reinterpret_cast<char*>(memory.data()) + 4, record_size(), RUN_NOT_STARTED,
-         "REXX ERROR: INTERP_MALLOC ERROR\n"},
+        {memory.data(), record_size(), Outcome::FINISHED, "42\n"},
+        {memory.data(), record_size() - 1, Outcome::NOT_STARTED, "REXX ERROR: RECORD MEMORY TOO SMALL\n"},
+        {memory.data(), 0, Outcome::NOT_STARTED, "REXX ERROR: RECORD MEMORY TOO SMALL\n"},
+        {reinterpret_cast<char*>(memory.data()) + 4, record_size(), Outcome::NOT_STARTED,
+         "REXX ERROR: RECORD MEMORY MISALIGNED\n"},
     };
     for (const Case& c : cases) {
         for (int twice = 0; twice < 2; twice++) {  // the same memory serves run after run
@@ -302,8 +325,14 @@ TEST(RunDriver, TheRecordInTheHostsMemory) {
             config.console = console.console;
             config.record_memory = c.at;
             config.record_memory_size = c.size;
+            if (c.outcome == Outcome::NOT_STARTED) std::fill(memory.begin(), memory.end(), 0x5A5A5A5A5A5A5A5Au);
             RunOutcome run = finish(quern::run(config), console);
-            EXPECT_EQ(run.result, c.result) << c.size;
+            EXPECT_EQ(run.outcome, c.outcome) << c.size;
+            if (c.outcome == Outcome::NOT_STARTED) {
+                EXPECT_TRUE(std::all_of(memory.begin(), memory.end(),
+                                        [](uint64_t word) { return word == 0x5A5A5A5A5A5A5A5Au; }))
+                    << "refused memory is not written";
+            }
             EXPECT_EQ(run.output, c.output) << c.size;
         }
     }
@@ -325,7 +354,8 @@ TEST(RunDriver, StopRequestBeforeTheRun) {
         config.stop_request = &stop;
         config.report = &report;
         RunOutcome run = finish(quern::run(config), console);
-        EXPECT_EQ(run.result, stopped ? RUN_FAILED : 0);
+        EXPECT_EQ(run.outcome, stopped ? Outcome::STOPPED : Outcome::FINISHED);
+        EXPECT_EQ(report.outcome, run.outcome);
         EXPECT_EQ(run.output, stopped ? "REXX ERROR: STOPPED BY HOST\n" : "never\n");
         EXPECT_STREQ(report.message, stopped ? "REXX ERROR: STOPPED BY HOST" : "");
     }
@@ -362,7 +392,7 @@ TEST(RunDriver, OutputIsFlushedBeforePullReads) {
     Config config = {};
     config.reader = memory_reader(script, text.data(), (int32_t)text.size());
     config.console = console;
-    EXPECT_EQ(quern::run(config), 0);
+    EXPECT_EQ(quern::run(config), Outcome::FINISHED);
     EXPECT_EQ(state.seen_at_first_read, "how many?\n");
     EXPECT_EQ(state.output, "how many?\n14\n");
 }

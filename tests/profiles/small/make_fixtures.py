@@ -76,9 +76,12 @@ def lexer_error(message, pos, length, char):
     return 'RX-LEXER ERROR: %s (pos=%d len=%d char=%d (0x%02X))\n\n' % (message, pos, length, ord(char), ord(char))
 
 
-def report(status=0, line=0, column=0, nesting=0, expression=0, call=0, variables=0, message=''):
-    return ('REPORT status=%d line=%d column=%d nesting=%d expression=%d call=%d variables=%d message=[%s]\n'
-            % (status, line, column, nesting, expression, call, variables, message))
+def report(outcome='FINISHED', exit=0, line=0, column=0, procedure='', file_line=0, file_column=0, nesting=0,
+           expression=0, call=0, variables=0, message=''):
+    return ('REPORT outcome=%s exit=%d line=%d column=%d procedure=[%s] file_line=%d file_column=%d nesting=%d '
+            'expression=%d call=%d variables=%d message=[%s]\n'
+            % (outcome, exit, line, column, procedure, file_line, file_column, nesting, expression, call, variables,
+               message))
 
 
 def nested_calls(depth, inner, function='abs'):
@@ -338,8 +341,8 @@ w('numbers_digits_20', 'numeric digits 20\n' + ''.join('say %s\n' % case for cas
 # The profile's core is built as the firmware builds it, allocating nothing
 # (QUERN_ALLOCATE_RECORD 0): without the host's memory for the record
 # (--no-record-memory) the run does not start, as when an allocation fails.
-not_started = 'REXX ERROR: INTERP_MALLOC ERROR'
-w('record_memory_missing', "say 'never'\n", not_started + '\n' + report(-1, message=not_started), -1,
+not_started = 'REXX ERROR: RECORD MEMORY MISSING'
+w('record_memory_missing', "say 'never'\n", not_started + '\n' + report('NOT_STARTED', message=not_started), -1,
   args='--no-record-memory --report')
 
 

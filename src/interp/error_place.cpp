@@ -1,0 +1,66 @@
+#include "interp/error_place.h"
+
+#include <cstring>
+
+#include "lex/lexer.h"
+#include "text/file_place.h"
+#include "text/loader.h"
+
+namespace quern {
+
+static_assert(MAX_NAME_LENGTH + 1 <= (int)REPORT_NAME_SIZE, "a procedure's name fits the report");
+
+namespace {
+
+// Where the frame's current token starts in its text. The cursor stands
+// just after it, and the token was reached by scanning from the text's
+// start (a run only ever moves the cursor to places scans reached), so the
+// same scans from the start end there; the last one began at the token.
+// The cursor is put back afterwards.
+unsigned current_token_start(CallFrame& frame) {
+    SourceBuffer& source = frame.source;
+    const Cursor here = source.cursor;
+    unsigned start = 0;
+    source.cursor = Cursor{};
+    Token scanned;
+    while (source.cursor.position < here.position) {
+        unsigned from = source.cursor.position;
+        if (scan_token(source, scanned) == TOK_ERROR || source.cursor.position <= from) break;
+        start = from;
+    }
+    source.cursor = here;
+    while (start < source.length && (source.text[start] == ' ' || source.text[start] == '\t')) start++;
+    return start;
+}
+
+void copy_report_name(char (&to)[REPORT_NAME_SIZE], const char* name) {
+    size_t length = strnlen(name, REPORT_NAME_SIZE - 1);
+    memcpy(to, name, length);
+    to[length] = '\0';
+}
+
+}  // namespace
+
+void fill_error_place(Interpreter& interp, Outcome outcome, RunReport& report) {
+    report.procedure[0] = '\0';
+    report.file_line = 0;
+    report.file_column = 0;
+    if (outcome == Outcome::FINISHED || outcome == Outcome::EXITED) return;
+    const LabelFault& fault = interp.procedures.fault;
+    if (fault.line > 0) {
+        copy_report_name(report.procedure, fault.name);
+        report.file_line = fault.line;
+        report.file_column = fault.column;
+        return;
+    }
+    CallFrame* frame = interp.current_frame;
+    if (!frame) return;  // the labels could not be read
+    copy_report_name(report.procedure, interp.procedures.entries[frame->procedure].name);
+    // Before the run, only the first token's lexical error has a place.
+    if (outcome == Outcome::NOT_STARTED && !interp.error_at_cursor) return;
+    unsigned position = interp.error_at_cursor ? frame->source.cursor.position : current_token_start(*frame);
+    int32_t offset = file_offset_of(interp.reader, interp.procedures, frame->procedure, (int32_t)position);
+    find_file_place(interp.reader, offset, &report.file_line, &report.file_column);
+}
+
+}  // namespace quern

@@ -1,0 +1,2 @@
+say 'reading'
+say host_refuse() 'never'

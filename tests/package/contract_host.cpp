@@ -1,0 +1,213 @@
+// A host built against the installed package that holds the embedding
+// interface to its contract where a careless host would break it:
+// - a run's outcome tells EXIT's value (any value) from a failure;
+// - record memory that is too small, misaligned, missing or still in use
+//   by a run (a host function handing its caller's memory to a nested run)
+//   is refused before anything is written, and the outer run goes on;
+// - a reader without its functions is refused before the run;
+// - one script in memory serves two threads' runs at once;
+// - the main program takes arguments, bound by its ARG;
+// - a handler's registration carries its own data, and a handler may
+//   refuse in its own words; MAIN cannot be registered.
+// Exits 0 when every case holds, 1 otherwise (naming the cases that failed).
+#include <quern.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int failures = 0;
+
+void expect(bool holds, const char* what, const std::string& detail = "") {
+    if (holds) return;
+    std::printf("FAILED: %s\n%s\n", what, detail.c_str());
+    failures++;
+}
+
+void append(void* context, const char* text, size_t length) { static_cast<std::string*>(context)->append(text, length); }
+
+struct Run {
+    quern::Outcome outcome;
+    quern::RunReport report;
+    std::string output;
+};
+
+// A run of `text` from memory; `adjust` may change the config first.
+template <typename Adjust>
+Run run_script(const char* text, Adjust adjust) {
+    Run result{};
+    quern::MemoryScript script{};
+    quern::Config config{};
+    config.reader = quern::memory_reader(script, text, static_cast<int32_t>(std::strlen(text)));
+    config.console.write = append;
+    config.console.context = &result.output;
+    config.report = &result.report;
+    adjust(config);
+    result.outcome = quern::run(config);
+    return result;
+}
+
+Run run_script(const char* text) {
+    return run_script(text, [](quern::Config&) {});
+}
+
+// ---- A nested run in the caller's record memory ----------------------------
+
+struct Nesting {
+    void* memory;
+    size_t size;
+    Run inner;
+};
+
+quern::HostResult nested_run(const double*, int, double* result, quern::HostCall& call) noexcept {
+    Nesting& nesting = *static_cast<Nesting*>(call.data);
+    nesting.inner = run_script("say 'inner'\n", [&](quern::Config& config) {
+        config.record_memory = nesting.memory;
+        config.record_memory_size = nesting.size;
+    });
+    *result = static_cast<double>(nesting.inner.outcome);
+    return quern::HostResult::VALUE;
+}
+
+quern::HostResult not_ready(const double*, int, double*, quern::HostCall& call) noexcept {
+    std::strcpy(call.refusal, "SENSOR NOT READY");
+    return quern::HostResult::REFUSED;
+}
+
+quern::HostResult scaled(const double* args, int, double* result, quern::HostCall& call) noexcept {
+    *result = args[0] * *static_cast<const double*>(call.data);
+    return quern::HostResult::VALUE;
+}
+
+}  // namespace
+
+int main() {
+    // EXIT's value stands apart from the outcome, whatever it is.
+    for (const char* text : {"exit 0 - 1000\n", "exit 0 - 1\n", "exit 0\n"}) {
+        Run exited = run_script(text);
+        expect(exited.outcome == quern::Outcome::EXITED, "EXIT ends the run as EXITED", text);
+    }
+    expect(run_script("exit 0 - 1000\n").report.exit_value == -1000, "EXIT -1000 is reported as its value");
+    expect(run_script("say 1 / 0\n").outcome == quern::Outcome::ERROR, "an error is ERROR");
+    expect(run_script("say 'done'\n").outcome == quern::Outcome::FINISHED, "a normal end is FINISHED");
+
+    // Record memory: refusals name the fault, and write nothing.
+    std::vector<uint64_t> memory(quern::record_size() / sizeof(uint64_t) + 2, 0);
+    struct {
+        void* at;
+        size_t size;
+        const char* message;
+    } refusals[] = {
+        {memory.data(), quern::record_size() - 1, "REXX ERROR: RECORD MEMORY TOO SMALL\n"},
+        {memory.data(), 0, "REXX ERROR: RECORD MEMORY TOO SMALL\n"},
+        {reinterpret_cast<char*>(memory.data()) + 1, quern::record_size(), "REXX ERROR: RECORD MEMORY MISALIGNED\n"},
+    };
+    for (const auto& refusal : refusals) {
+        Run refused = run_script("say 'never'\n", [&](quern::Config& config) {
+            config.record_memory = refusal.at;
+            config.record_memory_size = refusal.size;
+        });
+        expect(refused.outcome == quern::Outcome::NOT_STARTED && refused.output == refusal.message,
+               "record memory refused with its own message", refused.output);
+    }
+
+    // A host function starts a run in the memory its own run is using: the
+    // inner run is refused, the outer one goes on unharmed.
+    Nesting nesting{memory.data(), memory.size() * sizeof(uint64_t), {}};
+    quern::HostFunction rows[4];
+    quern::HostFunctions functions = {rows, 4, 0};
+    expect(quern::register_function(functions, "nested_run", 0, 0, nested_run, &nesting) ==
+               quern::Registration::DONE,
+           "nested_run registers");
+    const double factor = 2.5;
+    expect(quern::register_function(functions, "scaled", 1, 1, scaled, const_cast<double*>(&factor)) ==
+               quern::Registration::DONE,
+           "scaled registers with its data");
+    expect(quern::register_function(functions, "not_ready", 0, 0, not_ready) == quern::Registration::DONE,
+           "not_ready registers");
+    expect(quern::register_function(functions, "main", 0, 0, not_ready) == quern::Registration::RESERVED_NAME,
+           "MAIN is reserved");
+    Run outer = run_script("x = 6\nsay 'inner run:' nested_run()\nsay x * 7 scaled(4)\n", [&](quern::Config& config) {
+        config.record_memory = nesting.memory;
+        config.record_memory_size = nesting.size;
+        config.functions = &functions;
+    });
+    char expected_outer[64];
+    std::snprintf(expected_outer, sizeof expected_outer, "inner run: %d\n42 10\n",
+                  static_cast<int>(quern::Outcome::NOT_STARTED));
+    expect(outer.outcome == quern::Outcome::FINISHED && outer.output == expected_outer,
+           "the outer run goes on after a nested run in its memory", outer.output);
+    expect(nesting.inner.output == "REXX ERROR: RECORD MEMORY IN USE\n", "the nested run is refused as IN USE",
+           nesting.inner.output);
+    Run again = run_script("say 'again'\n", [&](quern::Config& config) {
+        config.record_memory = nesting.memory;
+        config.record_memory_size = nesting.size;
+    });
+    expect(again.output == "again\n", "the memory serves the next run once the first has ended", again.output);
+
+    Run refused_by_host = run_script("say 'reading'\nsay not_ready()\n",
+                                     [&](quern::Config& config) { config.functions = &functions; });
+    expect(refused_by_host.outcome == quern::Outcome::ERROR &&
+               std::strstr(refused_by_host.report.message, "> SENSOR NOT READY") != nullptr,
+           "a handler's own refusal is the run's error", refused_by_host.output);
+
+    // A reader with a missing function is refused before the run.
+    Run no_reader = run_script("say 'never'\n", [](quern::Config& config) { config.reader.tell = nullptr; });
+    expect(no_reader.outcome == quern::Outcome::NOT_STARTED &&
+               no_reader.output == "REXX ERROR: SCRIPT READER INCOMPLETE\n",
+           "a reader without its functions is refused", no_reader.output);
+
+    // The main program's arguments.
+    const double arguments[2] = {3, 4};
+    Run with_arguments = run_script("arg a, b\nsay a * a + b * b\n", [&](quern::Config& config) {
+        config.main_args = arguments;
+        config.main_arg_count = 2;
+    });
+    expect(with_arguments.output == "25\n", "ARG binds the main program's arguments", with_arguments.output);
+    const double many[8] = {};
+    Run too_many = run_script("say 1\n", [&](quern::Config& config) {
+        config.main_args = many;
+        config.main_arg_count = 8;
+    });
+    expect(too_many.outcome == quern::Outcome::NOT_STARTED &&
+               too_many.output == "REXX ERROR: TOO MANY MAIN ARGUMENTS\n",
+           "more main arguments than a call takes are refused", too_many.output);
+
+    // One script in memory, two threads running it at once.
+    static const char SHARED[] =
+        "total = 0\n"
+        "do i = 1 to 50\n"
+        "  total = total + square(i)\n"
+        "end\n"
+        "say total\n"
+        "exit\n"
+        "square: procedure\n"
+        "  arg n\n"
+        "  return n * n\n";
+    quern::MemoryScript shared{};
+    const quern::Reader shared_reader = quern::memory_reader(shared, SHARED, static_cast<int32_t>(sizeof SHARED - 1));
+    int wrong[2] = {0, 0};
+    std::thread threads[2];
+    for (int t = 0; t < 2; t++) {
+        threads[t] = std::thread([t, &shared_reader, &wrong] {
+            for (int i = 0; i < 100; i++) {
+                std::string output;
+                quern::Config config{};
+                config.reader = shared_reader;
+                config.console.write = append;
+                config.console.context = &output;
+                if (quern::run(config) != quern::Outcome::EXITED || output != "42925\n") wrong[t]++;
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    expect(wrong[0] == 0 && wrong[1] == 0, "one script in memory serves two threads' runs at once");
+    expect(shared.offset == 0, "runs never move a shared script's position");
+
+    if (failures == 0) std::printf("contract host: every case holds\n");
+    return failures == 0 ? 0 : 1;
+}
