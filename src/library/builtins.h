@@ -23,7 +23,7 @@ using BuiltinHandler = bool (*)(const double* args, int count, double* result, B
 
 struct BuiltinFunction {
     const char* name;
-    int64_t id;
+    uint8_t id;  // the function's number in the list
     BuiltinHandler handler;
 };
 

@@ -22,7 +22,7 @@ inline int32_t end_read_line(char* buffer, int32_t consumed) {
 }
 
 // The message of a reader that broke its contract or could not read.
-constexpr char SCRIPT_READ_ERROR[] = "SCRIPT READ ERROR";
+inline constexpr char SCRIPT_READ_ERROR[] = "SCRIPT READ ERROR";
 
 // One read_line through the reader: a length from 0 to size - 1, -1 at the
 // end, READ_TOO_LARGE, or READ_ERROR, which stands for every result the
