@@ -17,11 +17,12 @@ struct Capture {
     size_t input_offset;
 };
 
-void capture_write(void* context, const char* text, size_t length) {
+bool capture_write(void* context, const char* text, size_t length) {
     Capture& capture = *static_cast<Capture*>(context);
     if (capture.output.size() < OUTPUT_LIMIT) capture.output.append(text, length);
+    return true;
 }
-void capture_flush(void*) {}
+bool capture_flush(void*) { return true; }
 int capture_read_char(void* context) {
     Capture& capture = *static_cast<Capture*>(context);
     return capture.input_offset < capture.input_size ? capture.input[capture.input_offset++] : -1;

@@ -17,8 +17,8 @@ struct MemoryText {
 };
 
 // A console that drops what the run writes and reads its input from memory.
-inline void discard_write(void*, const char*, size_t) {}
-inline void no_flush(void*) {}
+inline bool discard_write(void*, const char*, size_t) { return true; }
+inline bool no_flush(void*) { return true; }
 inline int memory_read_char(void* context) {
     MemoryText& text = *static_cast<MemoryText*>(context);
     return text.offset < text.size ? text.bytes[text.offset++] : -1;

@@ -21,8 +21,8 @@ struct Probe {
     int32_t status;
 };
 
-void discard_write(void*, const char*, size_t) {}
-void no_flush(void*) {}
+bool discard_write(void*, const char*, size_t) { return true; }
+bool no_flush(void*) { return true; }
 int no_input(void*) { return -1; }
 
 void* run(void* context) {

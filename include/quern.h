@@ -44,8 +44,12 @@ constexpr int32_t READ_ERROR = -3;
 // PULL reads from. read_char returns the next input byte, or -1 at the end
 // of input. A null function is allowed: no output, nothing to flush, no input.
 struct Console {
-    void (*write)(void* context, const char* text, size_t length);
-    void (*flush)(void* context);
+    // Each returns false when the bytes could not be delivered (a full
+    // disk, a closed pipe): the run then ends with "REXX ERROR: CONSOLE
+    // WRITE FAILED" (outcome ERROR, the message in the report only) and
+    // writes nothing more.
+    bool (*write)(void* context, const char* text, size_t length);
+    bool (*flush)(void* context);
     int (*read_char)(void* context);
     void* context;
 };

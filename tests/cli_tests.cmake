@@ -41,3 +41,17 @@ foreach(path "${CMAKE_CURRENT_LIST_DIR}/no-such-script.rex" "${CMAKE_CURRENT_LIS
     message(FATAL_ERROR "quern ${path}: expected the creation error, got:\n[${rest}]")
   endif()
 endforeach()
+
+# Output that cannot be written is no success: a script whose output goes
+# to a full device ends with status 1, whether the loss shows at the last
+# flush (a short output) or while it runs (more than a buffer holds).
+if(EXISTS /dev/full)
+  foreach(lines 1 2000)
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/cli_full_device_${lines}.rex")
+    file(WRITE "${script}" "do ${lines}\n  say 'a line of output that fills the buffer in time'\nend\n")
+    execute_process(COMMAND ${QUERN} "${script}" OUTPUT_FILE /dev/full RESULT_VARIABLE status)
+    if(NOT status EQUAL 1)
+      message(FATAL_ERROR "quern with its output on /dev/full (${lines} lines): status ${status}, expected 1")
+    endif()
+  endforeach()
+endif()

@@ -4,13 +4,14 @@ namespace quern_embed {
 
 namespace {
 
-void device_write(void* context, const char* text, size_t length) {
+bool device_write(void* context, const char* text, size_t length) {
     const CharDevice& device = *static_cast<const CharDevice*>(context);
     for (size_t i = 0; i < length; i++) device.put_char(text[i]);
+    return true;
 }
 
 // A character device sends each byte as it gets it: nothing waits in a buffer.
-void device_flush(void*) {}
+bool device_flush(void*) { return true; }
 
 int device_read_char(void* context) {
     const CharDevice& device = *static_cast<const CharDevice*>(context);

@@ -29,7 +29,7 @@ bool feed_watchdog(void*) {
     return true;  // false would stop the run: "REXX ERROR: STOPPED BY HOST"
 }
 
-void write(void*, const char* text, size_t length) { fwrite(text, 1, length, stdout); }
+bool write(void*, const char* text, size_t length) { return fwrite(text, 1, length, stdout) == length; }
 
 }  // namespace
 

@@ -6,8 +6,8 @@ namespace quern {
 
 namespace {
 
-void stdout_write(void*, const char* text, size_t length) { fwrite(text, 1, length, stdout); }
-void stdout_flush(void*) { fflush(stdout); }
+bool stdout_write(void*, const char* text, size_t length) { return fwrite(text, 1, length, stdout) == length; }
+bool stdout_flush(void*) { return fflush(stdout) == 0; }
 int stdin_read_char(void*) { return getchar(); }
 
 }  // namespace

@@ -4,14 +4,15 @@
 
 #include "base/text_out.h"
 #include "interp/interpreter.h"
+#include "interp/recovery.h"
 #include "library/number_format.h"
 
 namespace quern {
 
 namespace {
 
-void write_nothing(void*, const char*, size_t) {}
-void flush_nothing(void*) {}
+bool write_nothing(void*, const char*, size_t) { return true; }
+bool flush_nothing(void*) { return true; }
 int no_input(void*) { return -1; }
 
 int read_char(Interpreter& interp) {
@@ -33,8 +34,16 @@ Console complete_console(const Console& console) {
     return complete;
 }
 
+// Output the host could not deliver ends the run where it happened (once
+// it has ended, only the report tells); nothing more goes to that console.
+[[gnu::noinline, gnu::cold]] void console_failed(Interpreter& interp) {
+    interp.console_failed = 1;
+    if (interp.recovery) stop_with_error(interp, CONSOLE_WRITE_FAILED);
+}
+
 void console_write(Interpreter& interp, const char* text, size_t length) {
-    interp.console.write(interp.console.context, text, length);
+    if (interp.console_failed) return;
+    if (!interp.console.write(interp.console.context, text, length)) console_failed(interp);
 }
 
 void console_puts(Interpreter& interp, const char* text) { console_write(interp, text, strlen(text)); }
@@ -50,7 +59,10 @@ void console_token_type_line(Interpreter& interp, const char* prefix, int type) 
     console_write(interp, text, text_kept(out));
 }
 
-void console_flush(Interpreter& interp) { interp.console.flush(interp.console.context); }
+void console_flush(Interpreter& interp) {
+    if (interp.console_failed) return;
+    if (!interp.console.flush(interp.console.context)) console_failed(interp);
+}
 
 void console_print_number(Interpreter& interp, double value) {
     char text[NUMBER_TEXT_SIZE];

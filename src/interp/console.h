@@ -21,6 +21,8 @@ void console_putc(Interpreter& interp, char c);
 void console_token_type_line(Interpreter& interp, const char* prefix, int type);
 void console_flush(Interpreter& interp);
 
+constexpr char CONSOLE_WRITE_FAILED[] = "REXX ERROR: CONSOLE WRITE FAILED";
+
 // A number as SAY writes it, under the run's NUMERIC settings.
 void console_print_number(Interpreter& interp, double value);
 

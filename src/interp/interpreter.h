@@ -59,6 +59,7 @@ struct Interpreter {
 
     // The host's console, and up to two input bytes given back to it.
     Console console;
+    uint8_t console_failed;  // a write or flush failed: nothing more is written
     int pushed_back[2];  // read last-in first-out
     int pushed_count;
 

@@ -181,6 +181,13 @@ Outcome run_record(Interpreter& interp, const Config& config) {
         }
     }
     console_flush(interp);
+    // Output lost at the last flush turns an ending that looked fine into a
+    // failure; an error found while running stays what it was.
+    if (interp.console_failed && (outcome == Outcome::FINISHED || outcome == Outcome::EXITED)) {
+        memcpy(interp.message, CONSOLE_WRITE_FAILED, sizeof CONSOLE_WRITE_FAILED);
+        outcome = Outcome::ERROR;
+        reported = true;
+    }
     if (config.report) fill_report(interp, outcome, reported, *config.report);
     release(&interp, config);
     return outcome;

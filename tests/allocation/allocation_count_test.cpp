@@ -27,7 +27,7 @@ long allocations = 0;
 char output_tail[256];
 size_t output_length = 0;
 
-void sink_write(void*, const char* text, size_t length) {
+bool sink_write(void*, const char* text, size_t length) {
     for (size_t i = 0; i < length; i++) {
         if (output_length == sizeof output_tail - 1) {
             memmove(output_tail, output_tail + 128, output_length - 128);
@@ -36,8 +36,9 @@ void sink_write(void*, const char* text, size_t length) {
         output_tail[output_length++] = text[i];
     }
     output_tail[output_length] = '\0';
+    return true;
 }
-void sink_flush(void*) {}
+bool sink_flush(void*) { return true; }
 int sink_read(void*) { return -1; }
 
 const quern::Console sink = {sink_write, sink_flush, sink_read, nullptr};

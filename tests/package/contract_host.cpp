@@ -28,7 +28,10 @@ void expect(bool holds, const char* what, const std::string& detail = "") {
     failures++;
 }
 
-void append(void* context, const char* text, size_t length) { static_cast<std::string*>(context)->append(text, length); }
+bool append(void* context, const char* text, size_t length) {
+    static_cast<std::string*>(context)->append(text, length);
+    return true;
+}
 
 struct Run {
     quern::Outcome outcome;

@@ -19,7 +19,10 @@
 
 namespace {
 
-void append(void* context, const char* text, size_t length) { static_cast<std::string*>(context)->append(text, length); }
+bool append(void* context, const char* text, size_t length) {
+    static_cast<std::string*>(context)->append(text, length);
+    return true;
+}
 
 struct Outcome {
     quern::Outcome outcome;

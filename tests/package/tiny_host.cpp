@@ -14,13 +14,14 @@ struct Buffer {
     size_t length;
 };
 
-void buffer_write(void* context, const char* text, size_t length) {
+bool buffer_write(void* context, const char* text, size_t length) {
     auto* buffer = static_cast<Buffer*>(context);
     size_t room = sizeof buffer->text - 1 - buffer->length;
     size_t taken = length < room ? length : room;
     std::memcpy(buffer->text + buffer->length, text, taken);
     buffer->length += taken;
     buffer->text[buffer->length] = '\0';
+    return true;
 }
 
 struct Case {

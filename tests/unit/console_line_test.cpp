@@ -19,8 +19,8 @@ struct ScriptedInput {
 
     explicit ScriptedInput(std::string text) : input(std::move(text)) {}
 
-    static void write(void*, const char*, size_t) {}
-    static void flush(void*) {}
+    static bool write(void*, const char*, size_t) { return true; }
+    static bool flush(void*) { return true; }
     static int read_char(void* context) {
         auto& self = *static_cast<ScriptedInput*>(context);
         return self.at < self.input.size() ? (unsigned char)self.input[self.at++] : -1;

@@ -89,8 +89,9 @@ TEST(ErrorPlace, LoadedTextsMapBackToTheirBytes) {
 
 namespace {
 
-void append(void* context, const char* text, size_t length) {
+bool append(void* context, const char* text, size_t length) {
     static_cast<std::string*>(context)->append(text, length);
+    return true;
 }
 
 struct Placed {

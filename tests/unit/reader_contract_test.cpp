@@ -63,8 +63,9 @@ struct FaultyReader {
     }
 };
 
-void append(void* context, const char* text, size_t length) {
+bool append(void* context, const char* text, size_t length) {
     static_cast<std::string*>(context)->append(text, length);
+    return true;
 }
 
 const char SCRIPT[] =

@@ -25,12 +25,14 @@ struct CapturedConsole {
     size_t flushed = 0;  // the output's length at the last flush
     Console console{write, flush, read_char, this};
 
-    static void write(void* context, const char* text, size_t length) {
+    static bool write(void* context, const char* text, size_t length) {
         static_cast<CapturedConsole*>(context)->output.append(text, length);
+        return true;
     }
-    static void flush(void* context) {
+    static bool flush(void* context) {
         auto& self = *static_cast<CapturedConsole*>(context);
         self.flushed = self.output.size();
+        return true;
     }
     static int read_char(void*) { return -1; }
 };
@@ -374,10 +376,12 @@ TEST(RunDriver, OutputIsFlushedBeforePullReads) {
     Console console = {
         [](void* context, const char* text, size_t length) {
             static_cast<PromptConsole*>(context)->output.append(text, length);
+            return true;
         },
         [](void* context) {
             auto& self = *static_cast<PromptConsole*>(context);
             self.flushed = self.output.size();
+            return true;
         },
         [](void* context) -> int {
             auto& self = *static_cast<PromptConsole*>(context);
@@ -395,4 +399,53 @@ TEST(RunDriver, OutputIsFlushedBeforePullReads) {
     EXPECT_EQ(quern::run(config), Outcome::FINISHED);
     EXPECT_EQ(state.seen_at_first_read, "how many?\n");
     EXPECT_EQ(state.output, "how many?\n14\n");
+}
+
+// A console that cannot deliver its output (a full disk, a closed pipe)
+// ends the run as an error, with a message of its own in the report, and
+// is not written to again: neither a run that was under way nor one whose
+// output was lost only at its last flush counts as a success.
+TEST(RunDriver, AConsoleThatCannotWriteEndsTheRun) {
+    struct FailingConsole {
+        int writes_allowed;  // -1: every write succeeds
+        bool flush_fails;
+        int writes = 0;
+        std::string output;
+    };
+    auto write = [](void* context, const char* text, size_t length) {
+        auto& self = *static_cast<FailingConsole*>(context);
+        self.writes++;
+        if (self.writes_allowed >= 0 && self.writes > self.writes_allowed) return false;
+        self.output.append(text, length);
+        return true;
+    };
+    auto flush = [](void* context) { return !static_cast<FailingConsole*>(context)->flush_fails; };
+    struct Case {
+        const char* script;
+        int writes_allowed;
+        bool flush_fails;
+        Outcome outcome;
+        const char* output;
+        int writes;
+    } cases[] = {
+        {"say 'a'\nsay 'b'\nsay 'c'\n", 3, false, Outcome::ERROR, "a\nb", 4},  // "b", then its line end fails
+        {"say 'a'\nexit 3\n", -1, true, Outcome::ERROR, "a\n", 2},
+        {"say 'a'\n", -1, false, Outcome::FINISHED, "a\n", 2},
+        {"say 'a'\npull x\n", -1, true, Outcome::ERROR, "a\n", 2},  // the flush before PULL fails
+    };
+    for (const Case& c : cases) {
+        FailingConsole state{c.writes_allowed, c.flush_fails, 0, {}};
+        MemoryScript script;
+        RunReport report{};
+        Config config = {};
+        config.reader = memory_reader(script, c.script, (int32_t)strlen(c.script));
+        config.console = {write, flush, nullptr, &state};
+        config.report = &report;
+        EXPECT_EQ(run(config), c.outcome) << c.script;
+        EXPECT_EQ(state.output, c.output) << c.script;
+        EXPECT_EQ(state.writes, c.writes) << c.script << ": nothing is written after a failure";
+        if (c.outcome == Outcome::ERROR) {
+            EXPECT_STREQ(report.message, "REXX ERROR: CONSOLE WRITE FAILED") << c.script;
+        }
+    }
 }
