@@ -10,6 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 
+// The limits and the record's size of the build this header was installed
+// with (written by the build; absent only while the build measures them).
+#ifndef QUERN_BUILD_SETTINGS_PROBE
+#include "quern_config.h"
+#endif
+
 namespace quern {
 
 // Where a script's text comes from, a line at a time. The core holds the

@@ -1,12 +1,12 @@
 // The run's record in static memory: the firmware hands it to every run
 // (Config.record_memory), so nothing is allocated for it, and the core is
-// built to allocate nothing (QUERN_ALLOCATE_RECORD 0). Its size is the
-// size of the interpreter's record as the build's profile makes it, known
-// only to the core's own headers; the size report reads it back from the
-// image (the size of this symbol).
+// built to allocate nothing (QUERN_ALLOCATE_RECORD 0). Its size and
+// alignment are those of the build's profile, which quern.h gives as
+// constants; the size report reads the size back from the image (the size
+// of this symbol).
 #include "record_storage.h"
 
-#include "interp/interpreter.h"
+#include "quern.h"
 
-alignas(quern::Interpreter) unsigned char quern_record[sizeof(quern::Interpreter)];
+alignas(quern::RECORD_ALIGNMENT) unsigned char quern_record[quern::RECORD_SIZE];
 extern const size_t quern_record_bytes = sizeof quern_record;

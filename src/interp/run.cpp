@@ -240,6 +240,14 @@ bool is_regular_file(FILE* file) {
 
 }  // namespace
 
+// The installed header tells hosts these as constants; it was written from
+// this very build (a second core built beside it with other settings, as
+// the differential fuzzer does, is not what the header describes).
+#if QUERN_REPLAY == QUERN_BUILT_WITH_REPLAY
+static_assert(RECORD_SIZE == sizeof(Interpreter) && RECORD_ALIGNMENT == alignof(Interpreter),
+              "quern_config.h describes another build of the core");
+#endif
+
 size_t record_size() { return sizeof(Interpreter); }
 size_t record_alignment() { return alignof(Interpreter); }
 

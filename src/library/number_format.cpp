@@ -12,46 +12,28 @@ namespace quern {
 
 namespace {
 
-// Plain notation: trailing zeros after the point go, then a bare point.
-void strip_fraction_zeros(char* text) {
+// The zeros that close a fraction go, then a bare point: in plain
+// notation at the end of the text, in exponential notation before the E
+// (and not at all when the cut took the E).
+void strip_zeros(char* text, bool exponential) {
+    char* stop = strchr(text, exponential ? 'E' : '\0');
+    if (!stop) return;
     char* point = strchr(text, '.');
-    if (!point) return;
-    char* end = text + strlen(text);
+    if (!point || point > stop) return;
+    char* end = stop;
     while (end > point + 1 && end[-1] == '0') end--;
     if (end == point + 1) end = point;
-    *end = '\0';
-}
-
-// Exponential notation: the zeros before the E go, then a bare point.
-void strip_mantissa_zeros(char* text) {
-    char* exponent = strchr(text, 'E');
-    if (!exponent) return;
-    char* point = strchr(text, '.');
-    if (!point || point > exponent) return;
-    char* end = exponent;
-    while (end > point + 1 && end[-1] == '0') end--;
-    if (end == point + 1) end = point;
-    memmove(end, exponent, strlen(exponent) + 1);
+    memmove(end, stop, strlen(stop) + 1);
 }
 
 // A whole number of magnitude below 2^32 in plain notation: "%.*f" writes
 // its exact digits and a fraction of zeros that the stripping then removes,
 // so the digits alone are the same text, cut to the room there is in the
-// same way. 32 bits keep the 64-bit division helper out of small targets.
-
+// same way.
 void put_whole(char* out, size_t size, double value) {
-    char reversed[12];
-    int length = 0;
-    uint32_t rest = (uint32_t)fabs(value);
-    do {
-        reversed[length++] = (char)('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    if (value < 0) reversed[length++] = '-';
-    size_t room = size - 1;
-    size_t written = 0;
-    while (length > 0 && written < room) out[written++] = reversed[--length];
-    out[written] = '\0';
+    TextOut text = text_out(out, size);
+    if (value < 0) put_char(text, '-');
+    put_unsigned(text, (uint32_t)fabs(value));
 }
 
 // Digits before the point of a fixed-notation text of `length` characters
@@ -70,7 +52,7 @@ bool render(double value, int e, char* out, size_t size, int8_t digits, int32_t 
         int precision = digits - 1 - e;
         if (precision < 0) precision = 0;
         write_fixed(text, value, precision);
-        strip_fraction_zeros(out);
+        strip_zeros(out, false);
         return whole_digits(text.length, value, precision) > (size_t)(digits > 0 ? digits : 0);
     }
 
@@ -96,7 +78,7 @@ bool render(double value, int e, char* out, size_t size, int8_t digits, int32_t 
     size_t mantissa_digits = whole_digits(text.length, mantissa, precision);
     put_char(text, 'E');
     put_signed(text, e, true);
-    strip_mantissa_zeros(out);
+    strip_zeros(out, true);
     return mantissa_digits > (form == FORM_ENGINEERING ? 3u : 1u);
 }
 

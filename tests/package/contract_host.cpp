@@ -158,6 +158,16 @@ int main() {
                std::strstr(refused_by_host.report.message, "> SENSOR NOT READY") != nullptr,
            "a handler's own refusal is the run's error", refused_by_host.output);
 
+    // Static storage sized by the installed header alone takes a run.
+    alignas(quern::RECORD_ALIGNMENT) static unsigned char storage[quern::RECORD_SIZE];
+    expect(quern::RECORD_SIZE == quern::record_size() && quern::RECORD_ALIGNMENT == quern::record_alignment(),
+           "quern_config.h gives the record's size and alignment of the library");
+    Run in_storage = run_script("say 6 * 7\n", [&](quern::Config& config) {
+        config.record_memory = storage;
+        config.record_memory_size = sizeof storage;
+    });
+    expect(in_storage.output == "42\n", "a run in storage sized by quern_config.h", in_storage.output);
+
     // A reader with a missing function is refused before the run.
     Run no_reader = run_script("say 'never'\n", [](quern::Config& config) { config.reader.tell = nullptr; });
     expect(no_reader.outcome == quern::Outcome::NOT_STARTED &&
@@ -171,10 +181,10 @@ int main() {
         config.main_arg_count = 2;
     });
     expect(with_arguments.output == "25\n", "ARG binds the main program's arguments", with_arguments.output);
-    const double many[8] = {};
+    const double many[quern::limits::MAX_CALL_ARGS + 1] = {};
     Run too_many = run_script("say 1\n", [&](quern::Config& config) {
         config.main_args = many;
-        config.main_arg_count = 8;
+        config.main_arg_count = quern::limits::MAX_CALL_ARGS + 1;
     });
     expect(too_many.outcome == quern::Outcome::NOT_STARTED &&
                too_many.output == "REXX ERROR: TOO MANY MAIN ARGUMENTS\n",
