@@ -41,6 +41,16 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
+# Runs in several threads at once share nothing: the package test's hosts
+# (two threads drawing random numbers, two threads reading one script in
+# memory) against a core built with ThreadSanitizer, installed as an
+# embedder installs it; any report fails the run.
+echo "== ThreadSanitizer build: the installed package's hosts"
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUERN_SANITIZE_THREAD=ON -DQUERN_BUILD_TESTS=ON \
+  -DQUERN_REQUIRE_UNIT_TESTS=ON >/dev/null
+cmake --build build-tsan -j"$jobs" --target quern quern_core
+TSAN_OPTIONS=halt_on_error=1:abort_on_error=1 ctest --test-dir build-tsan --output-on-failure -R '^package/'
+
 # The script suite through the embedding interface (natively under the
 # sanitizers, and on the firmware's C library under qemu-arm), on 32-bit
 # ARM Linux under qemu-arm, and the Cortex-M4 firmware: size report, boot.
