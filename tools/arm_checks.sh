@@ -39,11 +39,12 @@ c++ -std=c++20 -O2 tests/script_test_runner.cpp -o "$runner"
 # Runs every script test (found now, so new ones are included) in the
 # folders given (tests/scripts when none) against one program; prints each
 # failure in full and fails when there is one. Scripts under a folder named
-# board are the micro:bit image's own and are left out.
+# board are the micro:bit image's own, and those under default_limits reach
+# the default limits that a smaller profile lacks: both are left out.
 find_scripts() {
   local action=$1
   shift
-  find "$@" -name board -prune -o -name '*.rex' "$action"
+  find "$@" \( -name board -o -name default_limits \) -prune -o -name '*.rex' "$action"
 }
 run_suite() {
   local quern=$1 failures total
