@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -57,6 +58,12 @@ Run run_script(const char* text, Adjust adjust) {
 Run run_script(const char* text) {
     return run_script(text, [](quern::Config&) {});
 }
+
+// A handler that may throw cannot be registered: the handler's type says
+// noexcept, so nothing is ever thrown through a run.
+static_assert(!std::is_convertible_v<quern::HostResult (*)(const double*, int, double*, quern::HostCall&),
+                                     quern::HostHandler>,
+              "a handler that may throw must not convert to HostHandler");
 
 // ---- A nested run in the caller's record memory ----------------------------
 
