@@ -1,0 +1,6 @@
+f()
+exit
+f:
+/* a comment
+   still open */
+say x
