@@ -62,7 +62,8 @@ struct Console {
 
 // ---- Host functions -------------------------------------------------------
 // A script calls a host function as it calls a procedure, in an expression
-// or as a statement, with up to four arguments, each an arithmetic
+// or as a statement, with up to MAX_CALL_ARGS arguments (4 unless the build
+// sets QUERN_MAX_CALL_ARGS: quern::limits::MAX_CALL_ARGS), each an arithmetic
 // expression. A name is looked up among the script's own procedures first
 // (a label shadows a host function), then among the host's functions.
 
@@ -116,7 +117,7 @@ enum class Registration : uint8_t {
     DUPLICATE_NAME,  // registered already (names compare in any case)
     TABLE_FULL,      // the table has no room left
     NO_HANDLER,      // the handler is null
-    BAD_COUNTS,      // min_args > max_args, or max_args above four
+    BAD_COUNTS,      // min_args > max_args, or max_args above MAX_CALL_ARGS
 };
 
 // Adds a function to the table; anything but DONE leaves the table as it was.

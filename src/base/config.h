@@ -61,8 +61,10 @@
 // frame for scanning each token of a text once: every later scan at the
 // same place, and every pass over code that is not run, replays what the
 // first one found, and a procedure's text stays loaded between calls. Off
-// by default (a text is then scanned at every pass and read from the script
-// at every call); the console program turns it on.
+// here, for a core built outside CMake (a text is then scanned at every pass
+// and read from the script at every call); the CMake option of the same
+// name is on for the console program and the installed core, and the
+// firmware examples turn it off. quern_config.h tells which a build has.
 #ifndef QUERN_REPLAY
 #define QUERN_REPLAY 0
 #endif

@@ -1,7 +1,8 @@
 // A run from start to end: the record is allocated and prepared (labels
 // scanned, the main program loaded, its first token read), the top-level
 // loop runs under the recovery point, and the record is released. The core
-// never ends the process: every ending is a return.
+// never ends the process: every ending is a return (only a stop with no
+// recovery point armed, a fault of the core itself, aborts).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
