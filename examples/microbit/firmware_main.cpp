@@ -233,7 +233,10 @@ extern "C" int firmware_main() {
 #ifdef FIRMWARE_STACK_PEAK
     stack_paint();
 #endif
-    quern::RunReport report;
+    // Static, not on the stack: the report holds a procedure's name (250
+    // bytes), which would otherwise lie under every run the stack reserve
+    // must cover.
+    static quern::RunReport report;
     quern::Outcome outcome = run_script(SCRIPT, (int32_t)(sizeof SCRIPT - 1), report);
     print_report(report);
     print_board(board);

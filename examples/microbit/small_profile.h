@@ -15,7 +15,7 @@
 //   nesting depth        16   statements in progress, across all frames
 //
 // With these a run's record takes 6528 bytes on a 32-bit ARM, and the
-// deepest run the profile allows about 8.7 KiB of stack on a Cortex-M0
+// deepest run the profile allows about 8.2 KiB of stack on a Cortex-M0
 // (nrf51_microbit.ld sets the reserve from it).
 #pragma once
 
