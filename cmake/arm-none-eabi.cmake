@@ -29,11 +29,10 @@ set(QUERN_MCU_CODE_FLAGS "-D_POSIX_C_SOURCE=200809L -ffunction-sections -fdata-s
 set(CMAKE_C_FLAGS_INIT "${QUERN_MCU_CPU_FLAGS} -ffunction-sections -fdata-sections")
 set(CMAKE_CXX_FLAGS_INIT "${QUERN_MCU_CPU_FLAGS} ${QUERN_MCU_CODE_FLAGS}")
 
-# The C library: newlib-nano (gcc's --specs=nano.specs) always, plus the
-# sets a caller names before including this file, each as its own specs
-# file (the qemu runner adds rdimon, semihosted system calls:
-# --specs=rdimon.specs). The firmware itself links no system-call library:
-# it brings its own stubs.
+# The C library: newlib-nano always, plus the library sets a caller names
+# before including this file, each chosen by gcc's driver option below (the
+# qemu runner adds rdimon, semihosted system calls). The firmware itself
+# links no system-call library: it brings its own stubs.
 set(QUERN_MCU_LINK_FLAGS "--specs=nano.specs ")
 foreach(library_set ${QUERN_MCU_LIBRARY_SETS})
   string(APPEND QUERN_MCU_LINK_FLAGS "--specs=${library_set}.specs ")
