@@ -1,7 +1,7 @@
 #include "interp/error_place.h"
 
-#include <cstring>
 
+#include "base/text_out.h"
 #include "lex/lexer.h"
 #include "text/file_place.h"
 #include "text/loader.h"
@@ -34,9 +34,8 @@ unsigned current_token_start(CallFrame& frame) {
 }
 
 void copy_report_name(char (&to)[REPORT_NAME_SIZE], const char* name) {
-    size_t length = strnlen(name, REPORT_NAME_SIZE - 1);
-    memcpy(to, name, length);
-    to[length] = '\0';
+    TextOut out = text_out(to, sizeof to);
+    put_text(out, name);
 }
 
 }  // namespace

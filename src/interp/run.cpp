@@ -137,19 +137,21 @@ void print_message(Interpreter& interp) {
     console_putc(interp, '\n');
 }
 
+// A message as the report gives it: cut to its room, without the line end
+// a lexical error's carries.
+void set_report_message(RunReport& report, const char* message) {
+    TextOut out = text_out(report.message, sizeof report.message);
+    put_text(out, message);
+    size_t length = text_kept(out);
+    while (length > 0 && report.message[length - 1] == '\n') report.message[--length] = '\0';
+}
+
 // What the host asked to learn of the run. Finding the error's place in
 // the file scans the current frame's text again (the record is not const).
 void fill_report(Interpreter& interp, Outcome outcome, bool reported, RunReport& report) {
     report.outcome = outcome;
     report.exit_value = outcome == Outcome::EXITED ? interp.exit_status : 0;
-    report.message[0] = '\0';
-    if (reported) {
-        // The stored message, without the line end a lexical error's carries.
-        size_t length = strnlen(interp.message, sizeof report.message - 1);
-        while (length > 0 && interp.message[length - 1] == '\n') length--;
-        memcpy(report.message, interp.message, length);
-        report.message[length] = '\0';
-    }
+    set_report_message(report, reported ? interp.message : "");
     report.line = reported ? interp.error_line : 0;
     report.column = reported ? interp.error_column : 0;
     report.deepest_nesting = interp.deepest_nesting;
@@ -203,9 +205,7 @@ Outcome not_started(const Config& config, const char* message) {
     if (config.report) {
         *config.report = RunReport{};
         config.report->outcome = Outcome::NOT_STARTED;
-        size_t length = strnlen(message, sizeof config.report->message - 1);
-        memcpy(config.report->message, message, length);
-        config.report->message[length] = '\0';
+        set_report_message(*config.report, message);
     }
     return Outcome::NOT_STARTED;
 }

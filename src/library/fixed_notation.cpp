@@ -40,7 +40,6 @@ struct DigitWriter {
     // front of all of them and everything after it moves up one place. Only
     // what the buffer holds is changed; text.length counts the rest.
     void round_up() {
-        size_t kept = text_kept(text);
         if (last_non_nine == SIZE_MAX) {
             text.length++;
             size_t grown = text_kept(text);
@@ -52,6 +51,7 @@ struct DigitWriter {
             text.out[grown] = '\0';
             return;
         }
+        size_t kept = text_kept(text);
         if (last_non_nine < kept) text.out[last_non_nine]++;
         for (size_t i = last_non_nine + 1; i < kept; i++)
             if (text.out[i] == '9') text.out[i] = '0';
