@@ -1,6 +1,5 @@
 #include "interp/error_place.h"
 
-
 #include "base/text_out.h"
 #include "lex/lexer.h"
 #include "text/file_place.h"
