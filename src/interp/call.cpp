@@ -58,7 +58,7 @@ struct Callee {
 // upper-case copy of the name is not on the stack while the callee runs.
 [[gnu::noinline]] Callee find_callee(Interpreter& interp, NamePlace name) {
     char upper[MAX_NAME_LENGTH + 1];
-    copy_name(interp, name, upper);
+    stream_name_at(interp.current_frame->stream, name, upper);
     if (const ProcedureEntry* entry = find_procedure(interp.procedures, upper)) {
         if (call_depth(interp) >= MAX_CALL_FRAMES - 1) runtime_error(interp, "CALL STACK OVERFLOW", upper);
         return {entry, nullptr};
@@ -70,7 +70,7 @@ struct Callee {
 // A host function's refusal, naming the function as the script wrote it.
 [[gnu::noinline, noreturn]] void host_refusal(Interpreter& interp, const char* message, NamePlace name) {
     char upper[MAX_NAME_LENGTH + 1];
-    copy_name(interp, name, upper);
+    stream_name_at(interp.current_frame->stream, name, upper);
     runtime_error(interp, message, upper);
 }
 
@@ -164,46 +164,23 @@ bool run_callee(Interpreter& interp, CallFrame& frame, const double* args, int a
     return has_value;
 }
 
-// Reads the callee's text into the frame's buffer, the cursor at its start.
-// With replay, a text still in the buffer from the last call in this frame
-// is used again: the script does not change while it runs, so the text
-// would be the same.
+// Reads the callee's text into the frame's stream, the cursor at its start.
+// A stream that keeps its text and holds this one from the last call in
+// this frame is used again: the script does not change while it runs, so
+// the text would be the same.
 void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
     frame.procedure = (uint8_t)index;
-#if QUERN_REPLAY
-    if (frame.loaded_procedure == index + 1) {
-        frame.source.cursor = Cursor{};
-        return;
-    }
-    frame.loaded_procedure = 0;
-#endif
+    if (stream_restart_held_text(frame.stream, index + 1)) return;
     const char* load_error = nullptr;
-    if (!load_procedure(interp.reader, interp.procedures, index, frame.source, &load_error))
+    if (!load_procedure(interp.reader, interp.procedures, index, frame.stream, &load_error))
         runtime_error(interp, load_error, nullptr);
-#if QUERN_REPLAY
-    frame.loaded_procedure = index + 1;
-#endif
 }
 
 }  // namespace
 
-NamePlace current_name_place(const Interpreter& interp) {
-    const CallFrame& frame = *interp.current_frame;
-    unsigned end = frame.source.cursor.position;
-    size_t length = strlen(frame.token.text);
-    if (end > 0 && frame.source.text[end - 1] == '.') end--;  // a trailing dot is passed but not kept
-    return {(uint16_t)(end - length), (uint8_t)length};
-}
-
-void copy_name(const Interpreter& interp, NamePlace place, char name[MAX_NAME_LENGTH + 1]) {
-    const char* from = interp.current_frame->source.text + place.start;
-    for (unsigned i = 0; i < place.length; i++) name[i] = ascii_upper(from[i]);
-    name[place.length] = '\0';
-}
-
 void no_return_value(Interpreter& interp, NamePlace name) {
     char upper[MAX_NAME_LENGTH + 1];
-    copy_name(interp, name, upper);
+    stream_name_at(interp.current_frame->stream, name, upper);
     runtime_error(interp, "NO RETURN VALUE", upper);
 }
 

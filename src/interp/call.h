@@ -7,19 +7,10 @@
 
 namespace quern {
 
-// Where a call's name stands in the current frame's text: a call keeps only
-// this while its arguments are evaluated and its callee runs, not a copy of
-// the name (which would take a name's room of stack at every level).
-struct NamePlace {
-    uint16_t start;
-    uint8_t length;  // the name's characters, a trailing dot left out
-};
-
-// The place of the name the current token holds (the cursor stands behind it).
-NamePlace current_name_place(const Interpreter& interp);
-
-// The name at a place, upper-cased as the lexer stores it.
-void copy_name(const Interpreter& interp, NamePlace place, char name[MAX_NAME_LENGTH + 1]);
+// A call keeps only where its name stands in the caller's text
+// (stream_name_place) while its arguments are evaluated and its callee
+// runs, not a copy of the name, which would take a name's room of stack at
+// every level; the name is scanned again when it is needed.
 
 // Runs the named procedure (or host function) with the given argument
 // values. Returns true, with the value, when the body ended with RETURN and

@@ -49,7 +49,7 @@ void enter_statement(Interpreter& interp) {
 // when it is "(" or "="; anything else is scanned, so a lexical error in it
 // is reported here.
 void execute_name_statement(Interpreter& interp) {
-    unsigned char next = next_visible_char(interp.current_frame->source);
+    unsigned char next = stream_next_char(interp.current_frame->stream);
     if (next == '(' || (next != '=' && peek_token_type(interp) == TOK_LPAREN)) execute_call_statement(interp);
     else eval_assignment(interp, nullptr);
 }
@@ -107,7 +107,7 @@ void run_block(Interpreter& interp, bool stop_on_return) {
 }
 
 void execute_call_statement(Interpreter& interp) {
-    NamePlace name = current_name_place(interp);
+    NamePlace name = stream_name_place(interp.current_frame->stream);
     advance(interp);
     double args[MAX_CALL_ARGS];
     int count = parse_arguments(interp, args);

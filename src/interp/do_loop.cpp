@@ -24,17 +24,17 @@ struct DoLoop {
     double count;
     bool has_count;
     TailKind tail;
-    Cursor condition_at;  // just behind the WHILE or UNTIL of a tail
-    Cursor head;          // just behind the head's last token: where each pass starts
+    StreamMark condition_at;  // just behind the WHILE or UNTIL of a tail
+    StreamMark head;          // just behind the head's last token: where each pass starts
     int64_t iterations;  // wide enough for any count a double can name in practice
 };
 
 // The cursor just behind the current token.
-Cursor save_cursor(Interpreter& interp) { return interp.current_frame->source.cursor; }
+StreamMark save_cursor(Interpreter& interp) { return stream_mark(interp.current_frame->stream); }
 
 // Moves the cursor to a saved place and reads the token there.
-void go_to(Interpreter& interp, const Cursor& at) {
-    interp.current_frame->source.cursor = at;
+void go_to(Interpreter& interp, const StreamMark& at) {
+    stream_rewind(interp.current_frame->stream, at);
     advance(interp);
 }
 
@@ -42,11 +42,6 @@ void go_to(Interpreter& interp, const Cursor& at) {
 // WHILE or UNTIL condition is refused rather than run as part of the body.
 void expect_head_end(Interpreter& interp) {
     if (!ends_line(current_token(interp).type)) runtime_error(interp, "BAD DO CLAUSE", nullptr);
-}
-
-// Passes the rest of the line without evaluating it.
-void skip_to_line_end(Interpreter& interp) {
-    while (!ends_line(current_token(interp).type)) advance(interp);
 }
 
 // Whether the loop with this control variable is the one a LEAVE or
@@ -63,12 +58,12 @@ bool passes_limit(const DoLoop& loop) {
 
 // Evaluates the condition whose text begins at `at`, then puts the cursor
 // and the current token back exactly as they were.
-bool eval_saved_condition(Interpreter& interp, const Cursor& at) {
-    Cursor here = save_cursor(interp);
+bool eval_saved_condition(Interpreter& interp, const StreamMark& at) {
+    StreamMark here = save_cursor(interp);
     Token kept = current_token(interp);
     go_to(interp, at);
     bool result = eval_condition(interp) != 0;
-    interp.current_frame->source.cursor = here;
+    stream_rewind(interp.current_frame->stream, here);
     current_token(interp) = kept;
     return result;
 }

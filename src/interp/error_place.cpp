@@ -1,7 +1,7 @@
 #include "interp/error_place.h"
 
 #include "base/text_out.h"
-#include "lex/lexer.h"
+#include "lex/token_stream.h"
 #include "text/file_place.h"
 #include "text/loader.h"
 
@@ -10,27 +10,6 @@ namespace quern {
 static_assert(MAX_NAME_LENGTH + 1 <= (int)REPORT_NAME_SIZE, "a procedure's name fits the report");
 
 namespace {
-
-// Where the frame's current token starts in its text. The cursor stands
-// just after it, and the token was reached by scanning from the text's
-// start (a run only ever moves the cursor to places scans reached), so the
-// same scans from the start end there; the last one began at the token.
-// The cursor is put back afterwards.
-unsigned current_token_start(CallFrame& frame) {
-    SourceBuffer& source = frame.source;
-    const Cursor here = source.cursor;
-    unsigned start = 0;
-    source.cursor = Cursor{};
-    Token scanned;
-    while (source.cursor.position < here.position) {
-        unsigned from = source.cursor.position;
-        if (scan_token(source, scanned) == TOK_ERROR || source.cursor.position <= from) break;
-        start = from;
-    }
-    source.cursor = here;
-    while (start < source.length && (source.text[start] == ' ' || source.text[start] == '\t')) start++;
-    return start;
-}
 
 void copy_report_name(char (&to)[REPORT_NAME_SIZE], const char* name) {
     TextOut out = text_out(to, sizeof to);
@@ -56,7 +35,10 @@ void fill_error_place(Interpreter& interp, Outcome outcome, RunReport& report) {
     copy_report_name(report.procedure, interp.procedures.entries[frame->procedure].name);
     // Before the run, only the first token's lexical error has a place.
     if (outcome == Outcome::NOT_STARTED && !interp.error_at_cursor) return;
-    unsigned position = interp.error_at_cursor ? frame->source.cursor.position : current_token_start(*frame);
+    // A lexical error stands at the cursor; any other where the current
+    // token begins.
+    unsigned position = interp.error_at_cursor ? stream_cursor(frame->stream).position
+                                               : stream_token_start(frame->stream);
     int32_t offset = file_offset_of(interp.reader, interp.procedures, frame->procedure, (int32_t)position);
     find_file_place(interp.reader, offset, &report.file_line, &report.file_column);
 }

@@ -103,23 +103,12 @@ double apply(Interpreter& interp, TokenType op, double left, double right) {
     return value;
 }
 
-// The terms most operands are, a number or a variable, read here without a
-// call; every other term (signs, parentheses, calls, a name that is no
-// variable) is eval_term's.
+// An operand of the expression loop: most are plain, read inline; every
+// other term (signs, parentheses, calls, a name that is no variable) is
+// eval_term's.
 inline double eval_operand(Interpreter& interp) {
-    CallFrame& frame = *interp.current_frame;
-    const Token& token = frame.token;
-    if (token.type == TOK_NUMBER) {
-        double value = token.number;
-        advance(interp);
-        return value;
-    }
-    if (token.type == TOK_IDENTIFIER && next_visible_char(frame.source) != '(') {
-        if (const Variable* variable = find_token_variable(interp)) {
-            advance(interp);
-            return variable->value;
-        }
-    }
+    double value;
+    if (take_plain_operand(interp, &value)) return value;
     return eval_term(interp);
 }
 

@@ -8,16 +8,6 @@ namespace quern {
 
 namespace {
 
-// Whether a registered name (any case) and an upper-case name are the same.
-bool same_name_any_case(const char* registered, const char* upper) {
-    while (ascii_upper(*registered) == *upper) {
-        if (*upper == '\0') return true;
-        registered++;
-        upper++;
-    }
-    return false;
-}
-
 // A name a script can write in a call: a letter or underscore, then
 // letters, digits and underscores, at most MAX_NAME_LENGTH in all. Its
 // upper-case form goes into `upper`.
@@ -51,10 +41,13 @@ Registration register_function(HostFunctions& table, const char* name, int min_a
 
 const HostFunction* find_host_function(const HostFunctions* functions, const char* upper_name) {
     if (!functions || !functions->rows) return nullptr;
+    // Rows keep the name as the host wrote it: each is compared in its
+    // upper-case form, as every name is.
+    char upper_row[MAX_NAME_LENGTH + 1];
     for (int i = 0; i < functions->count; i++)
-        if (same_name_any_case(functions->rows[i].name, upper_name)) return &functions->rows[i];
+        if (valid_name(functions->rows[i].name, upper_row) && same_name(upper_row, upper_name))
+            return &functions->rows[i];
     return nullptr;
 }
-
 
 }  // namespace quern

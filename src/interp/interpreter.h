@@ -9,8 +9,7 @@
 
 #include "base/config.h"
 #include "interp/variables.h"
-#include "lex/source_buffer.h"
-#include "lex/token.h"
+#include "lex/token_stream.h"
 #include "library/builtins.h"
 #include "library/number_format.h"
 #include "quern.h"
@@ -26,22 +25,20 @@ enum ControlSignal : int32_t {
     SIGNAL_RETURN = 3,
 };
 
-// One activation of a procedure. Each frame carries its own text, cursor
-// and current token, so the caller's place waits unchanged during a call.
+// One activation of a procedure. Each frame carries its own token stream
+// (text, cursor and current token), so the caller's place waits unchanged
+// during a call.
 struct CallFrame {
     VariableTable* vars;  // own_vars, or the caller's table without PROCEDURE
-    SourceBuffer source;
+    TokenStream stream;
     uint8_t procedure;  // the row of the procedure running here (0: MAIN), for the report's place
-    Token token;        // the current token
+    // For each token the stream can tell apart, the row of `vars` where its
+    // name was found last time: tried first, and used only when the row
+    // holds that name.
+    [[no_unique_address]] TokenNotes<uint16_t> variable_rows;
     VariableTable own_vars;
     char exposed[MAX_EXPOSED][MAX_NAME_LENGTH + 1];
     int32_t exposed_count;
-#if QUERN_REPLAY
-    // The procedure whose text `source` holds (its index plus one), 0 when
-    // none: a call of the same procedure in this frame finds its text, and
-    // what replay learned of it, still there.
-    int32_t loaded_procedure;
-#endif
 };
 
 struct Interpreter {
@@ -107,7 +104,7 @@ struct Interpreter {
     CallFrame frames[MAX_CALL_FRAMES];
 };
 
-inline Token& current_token(Interpreter& interp) { return interp.current_frame->token; }
+inline Token& current_token(Interpreter& interp) { return interp.current_frame->stream.token; }
 
 // How many calls are in progress below the main program.
 inline int call_depth(const Interpreter& interp) { return (int)(interp.current_frame - interp.frames); }

@@ -43,7 +43,7 @@ void stop_with_status(Interpreter& interp, int32_t status) {
 }
 
 void runtime_error(Interpreter& interp, const char* message, const char* detail) {
-    const Cursor& cursor = interp.current_frame->source.cursor;
+    const Cursor& cursor = stream_cursor(interp.current_frame->stream);
     char text[ERROR_MESSAGE_SIZE];
     // Each part is cut at the end of the buffer; with the fixed messages only
     // a long detail can lose its tail.
@@ -66,12 +66,13 @@ void runtime_error(Interpreter& interp, const char* message, const char* detail)
 }
 
 void lexical_error(Interpreter& interp, const char* message) {
-    const SourceBuffer& buffer = interp.current_frame->source;
-    interp.error_line = (int32_t)buffer.cursor.line + 1;
-    interp.error_column = (int32_t)buffer.cursor.column + 1;
+    const TokenStream& stream = interp.current_frame->stream;
+    const Cursor& cursor = stream_cursor(stream);
+    interp.error_line = (int32_t)cursor.line + 1;
+    interp.error_column = (int32_t)cursor.column + 1;
     interp.error_at_cursor = 1;
-    unsigned position = buffer.cursor.position;
-    unsigned c = position < buffer.length ? (unsigned char)buffer.text[position] : 0;
+    unsigned position = cursor.position;
+    unsigned c = stream_char_at_cursor(stream);
     char line[ERROR_MESSAGE_SIZE];
     TextOut out = text_out(line, sizeof line);
     put_text(out, "RX-LEXER ERROR: ");
@@ -79,7 +80,7 @@ void lexical_error(Interpreter& interp, const char* message) {
     put_text(out, " (pos=");
     put_unsigned(out, position);
     put_text(out, " len=");
-    put_unsigned(out, (uint32_t)buffer.length);
+    put_unsigned(out, (uint32_t)stream_length(stream));
     put_text(out, " char=");
     put_unsigned(out, c);
     put_text(out, " (0x");

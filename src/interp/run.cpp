@@ -117,7 +117,7 @@ void prepare(Interpreter& interp) {
     CallFrame& main_frame = interp.frames[0];
     main_frame.vars = &main_frame.own_vars;
     interp.current_frame = &main_frame;
-    if (!load_procedure(interp.reader, interp.procedures, 0, main_frame.source, &error)) creation_error(interp, error);
+    if (!load_procedure(interp.reader, interp.procedures, 0, main_frame.stream, &error)) creation_error(interp, error);
     advance(interp);
 }
 
@@ -244,10 +244,9 @@ bool is_regular_file(FILE* file) {
 // The installed header tells hosts these as constants; it was written from
 // this very build (a second core built beside it with other settings, as
 // the differential fuzzer does, is not what the header describes).
-#if QUERN_REPLAY == QUERN_BUILT_WITH_REPLAY
-static_assert(RECORD_SIZE == sizeof(Interpreter) && RECORD_ALIGNMENT == alignof(Interpreter),
+static_assert(STREAM_REPLAYS != QUERN_BUILT_WITH_REPLAY ||
+                  (RECORD_SIZE == sizeof(Interpreter) && RECORD_ALIGNMENT == alignof(Interpreter)),
               "quern_config.h describes another build of the core");
-#endif
 
 size_t record_size() { return sizeof(Interpreter); }
 size_t record_alignment() { return alignof(Interpreter); }

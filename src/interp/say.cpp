@@ -1,7 +1,5 @@
 // SAY: string literals as they are, every other item an arithmetic
 // expression written under the NUMERIC settings; one blank between items.
-#include <cstring>
-
 #include "interp/console.h"
 #include "interp/evaluator.h"
 #include "interp/statements.h"
@@ -22,7 +20,7 @@ void execute_say(Interpreter& interp) {
                 console_print_number(interp, eval_expression(interp));
                 break;
             case TOK_STRING:
-                console_write(interp, token->text, strlen(token->text));
+                console_write(interp, token->text, token->length);  // NUL bytes included
                 advance(interp);
                 break;
             default:

@@ -40,26 +40,25 @@ int parse_argument_list(Interpreter& interp, double args[MAX_CALL_ARGS], const c
     return count;
 }
 
-// The lexer marks only the table's names as built-ins, so the row found
-// before the arguments are read names the function in every message; no
-// copy of the name stays on the stack while nested arguments are evaluated.
+// The lexer gives a built-in's name its row in the table, so the row,
+// taken before the arguments are read, names the function in every
+// message; no copy of the name stays on the stack while nested arguments
+// are evaluated.
 double call_builtin(Interpreter& interp) {
-    const BuiltinFunction* function = find_builtin(current_token(interp).text);
-    if (!function) runtime_error(interp, "UNKNOWN FUNCTION", current_token(interp).text);
-    const char* name = function->name;
+    const BuiltinFunction& function = builtin_at(current_token(interp).builtin);
+    const char* name = function.name;
     advance(interp);
     double args[MAX_CALL_ARGS];
     int count = parse_argument_list(interp, args, name);
-    if (!function->handler) runtime_error(interp, "UNKNOWN FUNCTION", name);
     double result;
-    if (!function->handler(args, count, &result, interp.builtin_state)) runtime_error(interp, "BAD FUNCTION ARGUMENTS", name);
+    if (!function.handler(args, count, &result, interp.builtin_state)) runtime_error(interp, "BAD FUNCTION ARGUMENTS", name);
     if (std::isnan(result)) runtime_error(interp, "BAD FUNCTION ARGUMENT", name);
     return result;
 }
 
 // A procedure (or host function) used as a function.
 [[gnu::noinline]] double call_as_function(Interpreter& interp) {
-    NamePlace name = current_name_place(interp);
+    NamePlace name = stream_name_place(interp.current_frame->stream);
     advance(interp);
     double args[MAX_CALL_ARGS];
     int count = parse_argument_list(interp, args, nullptr);
@@ -77,45 +76,34 @@ double call_builtin(Interpreter& interp) {
     runtime_error(interp, "UNKNOWN VARIABLE", name);
 }
 
-// A name followed by "(" is a call; the character after the name tells, so
-// a variable is read straight from the current token's text.
-double variable_or_call(Interpreter& interp) {
-    if (next_visible_char(interp.current_frame->source) == '(') return call_as_function(interp);
-    Variable* variable = find_token_variable(interp);
-    if (!variable) unknown_variable(interp);
-    advance(interp);
-    return variable->value;
-}
-
 }  // namespace
 
 double eval_term(Interpreter& interp) {
+    double value;
+    if (take_plain_operand(interp, &value)) return value;
     Token& token = current_token(interp);
     switch (token.type) {
-        case TOK_NUMBER: {
-            double value = token.number;
-            advance(interp);
-            return value;
-        }
         case TOK_PLUS:
         case TOK_MINUS: {
             bool negate = token.type == TOK_MINUS;
             advance(interp);
             enter_nested(interp);
-            double value = eval_term(interp);
+            value = eval_term(interp);
             leave_nested(interp);
             return negate ? -value : value;  // the sign bit flips: -0 is negative zero
         }
         case TOK_LPAREN: {
             advance(interp);
             enter_nested(interp);
-            double value = eval_relation(interp);
+            value = eval_relation(interp);
             if (!accept(interp, TOK_RPAREN)) runtime_error(interp, "R-PAREN EXPECTED", nullptr);
             leave_nested(interp);
             return value;
         }
         case TOK_IDENTIFIER:
-            return variable_or_call(interp);
+            // Not a plain operand: a call when "(" follows, else no variable.
+            if (stream_next_char(interp.current_frame->stream) == '(') return call_as_function(interp);
+            unknown_variable(interp);
         case TOK_BUILTIN:
             return call_builtin(interp);
         default:

@@ -5,16 +5,16 @@
 #include "interp/interpreter.h"
 #include "interp/recovery.h"
 #include "base/names.h"
-#include "lex/lexer.h"
+#include "lex/token_stream.h"
 
 namespace quern {
 
 // Reads the next token into the current frame's current token. A lexical
 // error is reported at once, where the scan stopped.
 inline void advance(Interpreter& interp) {
-    CallFrame& frame = *interp.current_frame;
-    if (scan_token(frame.source, frame.token) == TOK_ERROR) [[unlikely]]
-        lexical_error(interp, frame.token.error);
+    TokenStream& stream = interp.current_frame->stream;
+    if (stream_advance(stream) == TOK_ERROR) [[unlikely]]
+        lexical_error(interp, stream.token.error);
 }
 
 // Takes the current token when it is of the given kind. Never reports:
@@ -25,32 +25,29 @@ inline bool accept(Interpreter& interp, TokenType kind) {
     return true;
 }
 
-inline bool ends_line(TokenType type) { return type == TOK_END_OF_LINE || type == TOK_END_OF_TEXT; }
-
 // The variable the current token (a name) stands for in the current frame's
-// table, or null. With replay the row found last time for the same token
-// is kept in its entry and tried first: rows never move and a table holds
-// each name once, so a row whose name matches is the one the search would
-// find.
+// table, or null. The row found last time for the same token, when the
+// stream tells tokens apart, is tried first: rows never move and a table
+// holds each name once, so a row (within the table) whose name matches is
+// the one the search would find.
 inline Variable* find_token_variable(Interpreter& interp) {
     CallFrame& frame = *interp.current_frame;
     VariableTable& vars = *frame.vars;
-#if QUERN_REPLAY
-    if (uint16_t entry = replay_entry_of(frame.token)) {
-        uint16_t& hint = replay_hint(frame.source, entry);
-        if (hint < vars.count && same_name(vars.entries[hint].name, frame.token.text)) return &vars.entries[hint];
-        Variable* found = find_variable(frame.token.text, vars);
-        if (found) hint = (uint16_t)(found - vars.entries);
+    const Token& token = frame.stream.token;
+    if (unsigned slot = stream_token_slot(frame.stream)) {
+        uint16_t& row = frame.variable_rows[slot];
+        if (row < vars.count && same_name(vars.entries[row].name, token.text)) return &vars.entries[row];
+        Variable* found = find_variable(token.text, vars);
+        if (found) row = (uint16_t)(found - vars.entries);
         return found;
     }
-#endif
-    return find_variable(frame.token.text, vars);
+    return find_variable(token.text, vars);
 }
 
 // The same, creating the variable (value 0) when it does not exist.
 inline Variable* find_or_create_token_variable(Interpreter& interp) {
     if (Variable* found = find_token_variable(interp)) return found;
-    return create_variable(interp, interp.current_frame->token.text, *interp.current_frame->vars);
+    return create_variable(interp, current_token(interp).text, *interp.current_frame->vars);
 }
 
 // Passes line ends; returns the kind of the token then current.
@@ -60,15 +57,18 @@ TokenType skip_line_ends(Interpreter& interp);
 // cursor is put back. A lexical error in it is reported now.
 TokenType peek_token_type(Interpreter& interp);
 
-// Passes tokens, only skimmed, up to the END that closes the block the
-// cursor is in (only DO and SELECT open blocks) and leaves that END current.
+// Passes over code without running it (its lexical errors are reported as
+// a run would meet them):
+// up to the END that closes the block the cursor is in (only DO and SELECT
+// open blocks), which becomes current;
 void skip_block(Interpreter& interp);
-
-// Passes the rest of the line, only skimmed: the token after its line end
-// (or the end of the text) becomes current.
+// up to the end of the current line, whose line end (or the end of the
+// text) becomes current;
+void skip_to_line_end(Interpreter& interp);
+// past the end of the current line: the token after its line end (or the
+// end of the text) becomes current;
 void skip_line(Interpreter& interp);
-
-// Passes everything up to the end of the text, only skimmed.
+// up to the end of the text.
 void skip_text(Interpreter& interp);
 
 }  // namespace quern

@@ -123,8 +123,9 @@ LEXER_INLINE TokenType scan_operator(SourceBuffer& buffer, Token& token) {
 }
 
 // Digits, an optional point and digits, an optional exponent; at most 15
-// characters in all. Numbers hold no line feed.
-TokenType scan_number(SourceBuffer& buffer, Token& token) {
+// characters in all. Numbers hold no line feed. Kept out of the token
+// switch (as strings are), so the switch's own path stays short.
+[[gnu::noinline]] TokenType scan_number(SourceBuffer& buffer, Token& token) {
     const char* source = buffer.text;
     const size_t start = buffer.cursor.position;
     size_t at = start;
@@ -187,7 +188,7 @@ TokenType scan_number(SourceBuffer& buffer, Token& token) {
 
 // A quoted string runs to the next quote of the same kind, line feeds
 // included, and holds at most MAX_NAME_LENGTH characters.
-TokenType scan_string(SourceBuffer& buffer, Token& token) {
+[[gnu::noinline]] TokenType scan_string(SourceBuffer& buffer, Token& token) {
     Cursor& cursor = buffer.cursor;
     const char quote = buffer.text[cursor.position];
     pass_char(cursor, quote);
@@ -202,6 +203,7 @@ TokenType scan_string(SourceBuffer& buffer, Token& token) {
     }
     pass_char(cursor, quote);
     token.text[length] = '\0';
+    token.length = (uint8_t)length;
     return set_kind(token, TOK_STRING);
 }
 
@@ -231,13 +233,10 @@ LEXER_INLINE int scan_name(SourceBuffer& buffer, Token& token) {
     return (int)length;
 }
 
-// How a scan tells names apart: all of them, or only those that open and
-// close blocks.
-enum class NameKinds { ALL, BLOCKS_ONLY };
+}  // namespace
 
 // The one token switch.
-template <NameKinds names>
-LEXER_INLINE TokenType scan(SourceBuffer& buffer, Token& token) {
+TokenType scan_token(SourceBuffer& buffer, Token& token) {
     Cursor& cursor = buffer.cursor;
     // Blanks and tabs first. The terminator at text[length] ends every run
     // of them, so the end needs no test per character; blanks that run to
@@ -252,17 +251,10 @@ LEXER_INLINE TokenType scan(SourceBuffer& buffer, Token& token) {
         case CHAR_NAME_START: {
             int length = scan_name(buffer, token);
             if (length < 0) return lexical_error(token, "Identifier too long");
-            if constexpr (names == NameKinds::ALL) {
-                // One-letter names (the common loop variables) are never reserved.
-                return set_kind(token, length < 2 ? TOK_IDENTIFIER : classify_name(token.text, (size_t)length));
-            } else {
-                const char* name = token.text;
-                TokenType type = TOK_IDENTIFIER;
-                if (length == 2 && name[0] == 'D' && name[1] == 'O') type = TOK_DO;
-                else if (length == 3 && name[0] == 'E' && name[1] == 'N' && name[2] == 'D') type = TOK_END;
-                else if (length == 6 && memcmp(name, "SELECT", 6) == 0) type = TOK_SELECT;
-                return set_kind(token, type);
-            }
+            token.length = (uint8_t)length;
+            // One-letter names (the common loop variables) are never reserved.
+            if (length < 2) return set_kind(token, TOK_IDENTIFIER);
+            return classify_name(token);
         }
         case CHAR_DIGIT:
             return scan_number(buffer, token);
@@ -282,77 +274,5 @@ LEXER_INLINE TokenType scan(SourceBuffer& buffer, Token& token) {
             return lexical_error(token, "Unknown character");
     }
 }
-
-#if QUERN_REPLAY
-
-// Keeps what a scan from `start` found, while the table has room. A scan
-// that found a lexical error is never kept, so the error comes again.
-void record(SourceBuffer& buffer, Token& token, size_t start, TokenType type) {
-    token.entry = 0;
-    ReplayTable& replay = buffer.replay;
-    if (type == TOK_ERROR || replay.count == QUERN_REPLAY_TOKENS) return;
-    ReplayEntry& entry = replay.entries[replay.count];
-    entry.after = buffer.cursor;
-    entry.type = (uint8_t)type;
-    entry.block_end = 0;
-    entry.line_end = 0;
-    entry.hint = 0;
-    entry.payload = ReplayPayload::NONE;
-    if (type == TOK_NUMBER) {
-        entry.payload = ReplayPayload::NUMBER;
-        entry.number = token.number;
-    } else if (type == TOK_IDENTIFIER || type == TOK_BUILTIN || type == TOK_STRING) {
-        size_t length = strlen(token.text);
-        if (type != TOK_STRING && length < (size_t)REPLAY_SHORT_NAME) {
-            entry.payload = ReplayPayload::SHORT_NAME;
-            memset(entry.short_name, 0, sizeof entry.short_name);
-            memcpy(entry.short_name, token.text, length);
-        } else {
-            size_t first = start;
-            while (buffer.text[first] == ' ' || buffer.text[first] == '\t') first++;
-            if (type == TOK_STRING) first++;  // past the opening quote
-            entry.payload = type == TOK_STRING ? ReplayPayload::STRING : ReplayPayload::LONG_NAME;
-            entry.chars.start = (uint16_t)first;
-            entry.chars.length = (uint8_t)length;
-        }
-    }
-    token.entry = replay_ref(replay.count++);
-    replay.entry_at[start] = token.entry;
-}
-
-#endif
-
-}  // namespace
-
-#if QUERN_REPLAY
-
-TokenType scan_and_record(SourceBuffer& buffer, Token& token) {
-    const size_t start = buffer.cursor.position;
-    TokenType type = scan<NameKinds::ALL>(buffer, token);
-    record(buffer, token, start, type);
-    return type;
-}
-
-uint16_t known_skip_end(const SourceBuffer& buffer, uint16_t from, SkipKind kind) {
-    if (from == 0) return 0;
-    const ReplayEntry& entry = replay_entry(buffer.replay, from);
-    return kind == SkipKind::TO_BLOCK_END ? entry.block_end : entry.line_end;
-}
-
-void note_skip_end(SourceBuffer& buffer, uint16_t from, SkipKind kind, uint16_t end) {
-    if (from == 0) return;
-    ReplayEntry& entry = replay_entry(buffer.replay, from);
-    (kind == SkipKind::TO_BLOCK_END ? entry.block_end : entry.line_end) = end;
-}
-
-void jump_to_skip_end(SourceBuffer& buffer, Token& token, uint16_t end) { replay_token(buffer, token, end); }
-
-#else
-
-TokenType scan_token(SourceBuffer& buffer, Token& token) { return scan<NameKinds::ALL>(buffer, token); }
-
-TokenType skim_token(SourceBuffer& buffer, Token& token) { return scan<NameKinds::BLOCKS_ONLY>(buffer, token); }
-
-#endif
 
 }  // namespace quern

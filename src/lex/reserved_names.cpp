@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "library/builtin_names.h"
+#include "base/names.h"
+#include "library/builtins.h"
 
 namespace quern {
 
@@ -15,7 +16,7 @@ struct ReservedName {
 
 // The keywords, then the built-in function names in the built-in table's
 // order. No name is in both lists.
-#define QUERN_RESERVED_BUILTIN(name, id, handler) {#name, TOK_BUILTIN},
+#define QUERN_RESERVED_BUILTIN(name, handler) {#name, TOK_BUILTIN},
 constexpr ReservedName reserved_names[] = {
     {"DO", TOK_DO},
     {"END", TOK_END},
@@ -52,6 +53,7 @@ constexpr ReservedName reserved_names[] = {
 #undef QUERN_RESERVED_BUILTIN
 
 constexpr int RESERVED_COUNT = sizeof reserved_names / sizeof reserved_names[0];
+constexpr int KEYWORD_COUNT = RESERVED_COUNT - BUILTIN_COUNT;
 constexpr size_t SHORTEST_RESERVED = 2;   // DO, PI
 constexpr size_t LONGEST_RESERVED = 11;   // ENGINEERING
 constexpr unsigned SLOT_COUNT = 256;
@@ -98,21 +100,32 @@ static_assert(slot_table.collision_free, "two reserved names share a hash slot: 
 
 }  // namespace
 
-TokenType classify_name(const char* text, size_t length) {
-    if (length < SHORTEST_RESERVED || length > LONGEST_RESERVED) return TOK_IDENTIFIER;
+namespace {
+
+// The row of the reserved name `text` (upper case, terminated, `length`
+// characters), or EMPTY_SLOT.
+inline uint8_t reserved_row(const char* text, size_t length) {
+    if (length < SHORTEST_RESERVED || length > LONGEST_RESERVED) return EMPTY_SLOT;
     uint8_t row = slot_table.row[name_slot(text, length)];
-    if (row == EMPTY_SLOT || slot_table.length[row] != length) return TOK_IDENTIFIER;
-    // At most 11 characters: a byte loop, no library call.
-    const char* reserved = reserved_names[row].text;
-    for (size_t i = 0; i < length; i++)
-        if (reserved[i] != text[i]) return TOK_IDENTIFIER;
-    return reserved_names[row].type;
+    if (row == EMPTY_SLOT || slot_table.length[row] != length || !same_name(reserved_names[row].text, text))
+        return EMPTY_SLOT;
+    return row;
+}
+
+}  // namespace
+
+TokenType classify_name(Token& token) {
+    uint8_t row = reserved_row(token.text, token.length);
+    if (row == EMPTY_SLOT) return token.type = TOK_IDENTIFIER;
+    // The built-ins follow the keywords in the built-in table's order.
+    token.builtin = (uint8_t)(row - KEYWORD_COUNT);
+    return token.type = reserved_names[row].type;
 }
 
 bool is_reserved_name(const char* name) {
     size_t length = 0;
     while (name[length]) length++;
-    return classify_name(name, length) != TOK_IDENTIFIER;
+    return reserved_row(name, length) != EMPTY_SLOT;
 }
 
 }  // namespace quern

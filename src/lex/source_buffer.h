@@ -1,5 +1,8 @@
-// One procedure's text and the cursor that reads it. The text always ends
-// with a NUL at text[length], which stops every scan of blanks and names.
+// One procedure's text and the cursor that reads it. The text is `length`
+// bytes, any of which may be a NUL; a NUL also stands at text[length], so
+// every scan of blanks, names and numbers stops at the end without a test
+// of its own (a NUL inside the text stops them too, and is then scanned as
+// the unknown character it is).
 #pragma once
 
 #include <cstddef>
@@ -7,9 +10,6 @@
 
 #include "base/config.h"
 #include "lex/cursor.h"
-#if QUERN_REPLAY
-#include "lex/replay.h"
-#endif
 
 namespace quern {
 
@@ -17,9 +17,6 @@ struct SourceBuffer {
     char text[SOURCE_BUFFER_SIZE];
     uint16_t length;
     Cursor cursor;
-#if QUERN_REPLAY
-    ReplayTable replay;  // belongs to the text: emptied whenever the text is
-#endif
 };
 
 // An empty text with the cursor at its start.

@@ -83,14 +83,21 @@ enum TokenType : int32_t {
 
 struct Token {
     TokenType type;
-#if QUERN_REPLAY
-    uint16_t entry;  // the replay entry the token came from (a ReplayRef), 0 when none
-#endif
+    uint8_t length;   // TOK_IDENTIFIER, TOK_BUILTIN, TOK_STRING: the characters in `text`
+    uint8_t builtin;  // TOK_BUILTIN: the function's row in the built-in table
+    // The token stream's own note of where the token came from, for the
+    // stream alone (0 when it keeps none).
+    uint16_t stream_index;
     union {
         double number;                   // TOK_NUMBER
-        char text[MAX_NAME_LENGTH + 1];  // a name or a string (the other kinds carry nothing)
+        // A name (upper case) or a string, terminated; a string may also hold
+        // NUL bytes of its own, so its `length` is what counts.
+        char text[MAX_NAME_LENGTH + 1];
         const char* error;               // TOK_ERROR: the lexer's message
     };
 };
+
+// A line end or the end of the text: where a statement ends.
+inline bool ends_line(TokenType type) { return type == TOK_END_OF_LINE || type == TOK_END_OF_TEXT; }
 
 }  // namespace quern

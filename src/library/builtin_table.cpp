@@ -1,7 +1,5 @@
 #include <cmath>
-#include <cstring>
 
-#include "base/names.h"
 #include "base/numbers.h"
 #include "library/builtins.h"
 
@@ -9,19 +7,13 @@ namespace quern {
 
 namespace {
 
-#define QUERN_TABLE_ROW(name, id, handler) {#name, id, handler},
+#define QUERN_TABLE_ROW(name, handler) {#name, handler},
 const BuiltinFunction builtin_table[BUILTIN_COUNT] = {QUERN_BUILTIN_FUNCTIONS(QUERN_TABLE_ROW)};
 #undef QUERN_TABLE_ROW
 
 }  // namespace
 
-const BuiltinFunction* find_builtin(const char* name) {
-    if (!name) return nullptr;
-    for (const BuiltinFunction& row : builtin_table) {
-        if (row.name[0] == name[0] && same_name(row.name, name)) return &row;
-    }
-    return nullptr;
-}
+const BuiltinFunction& builtin_at(unsigned row) { return builtin_table[row]; }
 
 double round_places(double x, uint8_t places) {
     int p = places > 16 ? 16 : places;

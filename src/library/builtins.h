@@ -23,24 +23,24 @@ using BuiltinHandler = bool (*)(const double* args, int count, double* result, B
 
 struct BuiltinFunction {
     const char* name;
-    uint8_t id;  // the function's number in the list
     BuiltinHandler handler;
 };
 
-#define QUERN_COUNT_ONE(name, id, handler) +1
+#define QUERN_COUNT_ONE(name, handler) +1
 constexpr int BUILTIN_COUNT = 0 QUERN_BUILTIN_FUNCTIONS(QUERN_COUNT_ONE);
 #undef QUERN_COUNT_ONE
 static_assert(BUILTIN_COUNT == 27, "the language has 27 built-in functions");
 
 constexpr uint8_t MATH_PLACES = 6;
 
-// The row whose name equals `name` byte for byte; null when none (or null name).
-const BuiltinFunction* find_builtin(const char* name);
+// The function in row `row` (below BUILTIN_COUNT) of the table: the lexer
+// gives every built-in name its row, so a call never searches by name.
+const BuiltinFunction& builtin_at(unsigned row);
 
 // Rounds half away from zero to at most 16 decimal places.
 double round_places(double x, uint8_t places);
 
-#define QUERN_DECLARE_HANDLER(name, id, handler) \
+#define QUERN_DECLARE_HANDLER(name, handler) \
     bool handler(const double* args, int count, double* result, BuiltinState& state);
 QUERN_BUILTIN_FUNCTIONS(QUERN_DECLARE_HANDLER)
 #undef QUERN_DECLARE_HANDLER

@@ -13,7 +13,7 @@ namespace {
 // be dropped only when it ends, so its reads stay until then, and a text
 // too large is only one whose kept lines do not fit.
 struct TextBuilder {
-    SourceBuffer& buffer;
+    char* text;
     unsigned length;
     unsigned line_start;  // where the current line's characters begin
     bool line_too_large;  // the current line's characters did not all fit
@@ -28,7 +28,7 @@ struct TextBuilder {
         if (line_too_large || length + (unsigned)read.length > (unsigned)SOURCE_BUFFER_SIZE - 1) {
             line_too_large = true;
         } else {
-            memcpy(buffer.text + length, read.text, (size_t)read.length);
+            memcpy(text + length, read.text, (size_t)read.length);
             length += (unsigned)read.length;
         }
         if (read.line_end == LineEnd::KEPT) {
@@ -71,16 +71,16 @@ int32_t read_text_line(const Reader& reader, int32_t end, char* line, int32_t* a
 
 }  // namespace
 
-bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t index, SourceBuffer& buffer,
+bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t index, TokenStream& stream,
                     const char** error_message) {
-    buffer_init(buffer);
+    stream_reset(stream, 0, 0);
     int32_t end = text_end(table, index);
     if (!reader.seek(reader.context, table.entries[index].text_offset)) {
         *error_message = SCRIPT_READ_ERROR;
         return false;
     }
 
-    TextBuilder text = {buffer, 0, 0, false, false};
+    TextBuilder text = {stream_text_buffer(stream), 0, 0, false, false};
     CommentFilter filter = text_start_filter(table, index);
     FilteredRead filtered;
     filtered.offsets = nullptr;
@@ -97,19 +97,18 @@ bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t i
     // reader that now fails, or finds the script too large, broke its
     // contract or lost the script.
     if (read == READ_ERROR || read == READ_TOO_LARGE) {
-        buffer_init(buffer);
+        stream_reset(stream, 0, 0);
         *error_message = read == READ_ERROR ? SCRIPT_READ_ERROR : "SCRIPT TOO LARGE";
         return false;
     }
     filter_finish(filter, filtered);
     text.append(filtered);
     if (text.too_large || text.line_too_large) {
-        buffer_init(buffer);
+        stream_reset(stream, 0, 0);
         *error_message = "PROCEDURE TOO LARGE";
         return false;
     }
-    buffer.text[text.length] = '\0';
-    buffer.length = (uint16_t)text.length;
+    stream_reset(stream, text.length, index + 1);
     return true;
 }
 

@@ -3,19 +3,19 @@
 
 #include <cstdint>
 
-#include "lex/source_buffer.h"
+#include "lex/token_stream.h"
 #include "quern.h"
 #include "text/procedure_index.h"
 
 namespace quern {
 
-// Reads row `index`'s text, comments removed, into the buffer, with the
-// cursor at its start. The text runs from just after the label's colon to
+// Reads row `index`'s text, comments removed, into the stream, with the
+// cursor at its start; the stream's text is tagged `index` + 1. The text runs from just after the label's colon to
 // the start of the next label's line (or the end of the script), and holds
 // at most SOURCE_BUFFER_SIZE - 1 characters. On failure returns false with
 // "SCRIPT READ ERROR" (the reader failed or broke its contract), "SCRIPT
-// TOO LARGE" or "PROCEDURE TOO LARGE" and leaves the buffer empty.
-bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t index, SourceBuffer& buffer,
+// TOO LARGE" or "PROCEDURE TOO LARGE" and leaves the stream empty.
+bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t index, TokenStream& stream,
                     const char** error_message);
 
 // The file offset of the character at `position` in row `index`'s text as

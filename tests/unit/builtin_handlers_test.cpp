@@ -6,10 +6,22 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "library/builtins.h"
 
 using namespace quern;
+
+namespace {
+
+// The table's row of that name (the lexer finds it by the name's row).
+const BuiltinFunction* builtin_named(const char* name) {
+    for (int row = 0; row < BUILTIN_COUNT; row++)
+        if (strcmp(builtin_at(row).name, name) == 0) return &builtin_at(row);
+    return nullptr;
+}
+
+}  // namespace
 
 TEST(BuiltinHandlers, RefusedCallLeavesNaN) {
     // Each function with an argument count it refuses.
@@ -25,7 +37,7 @@ TEST(BuiltinHandlers, RefusedCallLeavesNaN) {
     const double args[4] = {1, 2, 3, 4};
     BuiltinState state{};
     for (const auto& c : cases) {
-        const BuiltinFunction* row = find_builtin(c.name);
+        const BuiltinFunction* row = builtin_named(c.name);
         ASSERT_NE(row, nullptr) << c.name;
         double result = 42;
         EXPECT_FALSE(row->handler(args, c.refused_count, &result, state)) << c.name;
@@ -44,7 +56,7 @@ TEST(BuiltinHandlers, DomainErrorIsNaNNotRefusal) {
     BuiltinState state{};
     for (const auto& c : cases) {
         double result = 42;
-        EXPECT_TRUE(find_builtin(c.name)->handler(c.args, c.count, &result, state)) << c.name;
+        EXPECT_TRUE(builtin_named(c.name)->handler(c.args, c.count, &result, state)) << c.name;
         EXPECT_TRUE(std::isnan(result)) << c.name;
     }
 }

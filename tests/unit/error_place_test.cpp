@@ -65,9 +65,9 @@ TEST(ErrorPlace, LoadedTextsMapBackToTheirBytes) {
         const char* error = nullptr;
         ASSERT_TRUE(scan_procedures(script.reader, table, &error)) << text;
         for (int32_t index = 0; index < table.count; index++) {
-            static SourceBuffer buffer;
-            ASSERT_TRUE(load_procedure(script.reader, table, index, buffer, &error)) << text;
-            const std::string loaded(buffer.text, buffer.length);
+            static TokenStream stream;
+            ASSERT_TRUE(load_procedure(script.reader, table, index, stream, &error)) << text;
+            const std::string loaded(stream.source.text, stream.source.length);
             int32_t previous = -1;
             for (int32_t position = 0; position < (int32_t)loaded.size(); position++) {
                 int32_t offset = file_offset_of(script.reader, table, index, position);

@@ -244,6 +244,12 @@ TEST(Lexer, StringsSpanLinesAndKeepEverything) {
     EXPECT_STREQ(s.tokens[0].text, "a\nb");
     EXPECT_STREQ(s.tokens[1].text, "it's");
     EXPECT_STREQ(s.tokens[2].text, "");
+    EXPECT_EQ(s.tokens[0].length, 3);
+    EXPECT_EQ(s.tokens[2].length, 0);
+    // A NUL byte is one of a string's characters like any other.
+    Scanned nul = scan_all(std::string("'ab\0cd'", 7));
+    ASSERT_EQ(kinds(nul), (std::vector<int>{TOK_STRING, TOK_END_OF_TEXT}));
+    EXPECT_EQ(std::string(nul.tokens[0].text, nul.tokens[0].length), std::string("ab\0cd", 5));
     EXPECT_EQ(scan_all("say \"a\n\n\n").error,
               "RX-LEXER ERROR: Unterminated string (pos=9 len=9 char=0 (0x00))\n");
 }
@@ -306,6 +312,8 @@ TEST(Lexer, ErrorsComeBackAsATokenWithTheCursorOnTheCharacter) {
         {"y\n" + std::string(250, 'n'), "Identifier too long", {251, 1, 249, 0}},
         {"z = 1234567890123456", "Number too long", {19, 0, 19, 0}},
         {"\t/* x", "Unknown character", {1, 0, 1, 0}},
+        {std::string("x = 1\0 / 0", 11), "Unknown character", {5, 0, 5, 0}},
+        {std::string("\0", 1), "Unknown character", {0, 0, 0, 0}},
     };
     static SourceBuffer buffer;
     for (const Case& c : cases) {
@@ -319,53 +327,3 @@ TEST(Lexer, ErrorsComeBackAsATokenWithTheCursorOnTheCharacter) {
     }
 }
 
-// Skimming (for code that is not run) passes the same tokens to the same
-// places and stops at the same errors; of the names only DO, SELECT and END
-// keep their kind, the rest are plain names. With replay a skim is the full
-// scan (through the table), so every kind is kept.
-TEST(Lexer, SkimAgreesWithTheFullScan) {
-    // Keywords are the kinds below TOK_NUMBER; with built-in names and plain
-    // names they are what a name can scan as.
-    auto skimmed_kind = [](TokenType full) {
-        bool name = (full > TOK_UNSET && full < TOK_NUMBER) || full == TOK_BUILTIN || full == TOK_IDENTIFIER;
-        if (QUERN_REPLAY || !name || full == TOK_DO || full == TOK_END || full == TOK_SELECT) return full;
-        return TOK_IDENTIFIER;
-    };
-    const std::string texts[] = {
-        "do i = 1 to 3; say i; end",
-        "Select\n  when x then nop\n  otherwise say sqrt(4)\nEND.",
-        "if a.b then say 'it''s' 1.5e3 // 2 \\= \"q\nq\"",
-        "do_it doing ends selected Exit Procedure expose pull",
-        "x = 'open\n",
-        "y = 1E+",
-        "say 12345678901234567",
-        "say ! 1",
-        std::string(250, 'd'),
-        "n = 3 /* c",
-    };
-    static SourceBuffer full, skim;
-    for (const std::string& text : texts) {
-        load_text(full, text);
-        load_text(skim, text);
-        for (int i = 0;; i++) {
-            ASSERT_LT(i, 100) << text;
-            Token a, b;
-            TokenType full_type = scan_token(full, a);
-            TokenType skim_type = skim_token(skim, b);
-            ASSERT_EQ(skim_type, skimmed_kind(full_type)) << text << " token " << i;
-            EXPECT_EQ(skim.cursor.position, full.cursor.position) << text << " token " << i;
-            EXPECT_EQ(skim.cursor.line, full.cursor.line) << text << " token " << i;
-            EXPECT_EQ(skim.cursor.column, full.cursor.column) << text << " token " << i;
-            if (full_type == TOK_ERROR) {
-                EXPECT_STREQ(b.error, a.error) << text;
-                break;
-            }
-            if (full_type == TOK_END_OF_TEXT) break;
-            if (full_type == TOK_NUMBER) {
-                EXPECT_EQ(b.number, a.number) << text;
-            } else if (full_type == TOK_STRING || full_type == TOK_IDENTIFIER || (!QUERN_REPLAY && skim_type == TOK_IDENTIFIER)) {
-                EXPECT_STREQ(b.text, a.text) << text;
-            }
-        }
-    }
-}

@@ -25,12 +25,11 @@ Loaded load(const std::string& script_text, const char* name) {
     if (!scan_procedures(script.reader, table, &error)) return {false, std::string("scan: ") + error, ""};
     const ProcedureEntry* entry = find_procedure(table, name);
     if (!entry) return {false, "no such procedure", ""};
-    static SourceBuffer buffer;
-    buffer_init(buffer);
-    bool ok = load_procedure(script.reader, table, (int32_t)(entry - table.entries), buffer, &error);
-    EXPECT_EQ(strlen(buffer.text), buffer.length);
-    EXPECT_EQ(buffer.cursor.position, 0u);
-    return {ok, ok ? "" : error, std::string(buffer.text, buffer.length)};
+    static TokenStream stream;
+    bool ok = load_procedure(script.reader, table, (int32_t)(entry - table.entries), stream, &error);
+    EXPECT_EQ(stream.source.text[stream.source.length], '\0');
+    EXPECT_EQ(stream_cursor(stream).position, 0u);
+    return {ok, ok ? "" : error, std::string(stream.source.text, stream.source.length)};
 }
 
 }  // namespace
@@ -97,12 +96,13 @@ TEST(Loader, SizeLimitCountsTheTextNotTheComments) {
     EXPECT_EQ(with_comment.text.size(), 4095u);
 }
 
-void expect_empty(const SourceBuffer& buffer) {
-    EXPECT_EQ(buffer.length, 0u);
-    EXPECT_STREQ(buffer.text, "");
-    EXPECT_EQ(buffer.cursor.position, 0u);
-    EXPECT_EQ(buffer.cursor.line, 0u);
-    EXPECT_EQ(buffer.cursor.column, 0u);
+void expect_empty(TokenStream& stream) {
+    EXPECT_EQ(stream_length(stream), 0u);
+    EXPECT_STREQ(stream.source.text, "");
+    EXPECT_EQ(stream_cursor(stream).position, 0u);
+    EXPECT_EQ(stream_cursor(stream).line, 0u);
+    EXPECT_EQ(stream_cursor(stream).column, 0u);
+    EXPECT_EQ(stream_advance(stream), TOK_END_OF_TEXT);
 }
 
 TEST(Loader, FailureLeavesTheBufferEmpty) {
@@ -112,17 +112,17 @@ TEST(Loader, FailureLeavesTheBufferEmpty) {
     static ProcedureTable table;
     const char* error = nullptr;
     ASSERT_TRUE(scan_procedures(file.reader, table, &error));
-    static SourceBuffer buffer;
-    load_text(buffer, "old text");
-    buffer.cursor = {3, 0, 3, 0};
-    EXPECT_FALSE(load_procedure(file.reader, table, 1, buffer, &error));
+    static TokenStream stream;
+    load_text(stream, "old text");
+    stream_advance(stream);
+    EXPECT_FALSE(load_procedure(file.reader, table, 1, stream, &error));
     EXPECT_STREQ(error, "PROCEDURE TOO LARGE");
-    expect_empty(buffer);
+    expect_empty(stream);
     // The same reader still loads MAIN afterwards.
-    EXPECT_TRUE(load_procedure(file.reader, table, 0, buffer, &error));
-    EXPECT_STREQ(buffer.text, "say 1\n");
-    EXPECT_EQ(buffer.length, 6u);
-    EXPECT_EQ(buffer.cursor.position, 0u);
+    EXPECT_TRUE(load_procedure(file.reader, table, 0, stream, &error));
+    EXPECT_STREQ(stream.source.text, "say 1\n");
+    EXPECT_EQ(stream_length(stream), 6u);
+    EXPECT_EQ(stream_cursor(stream).position, 0u);
 }
 
 TEST(Loader, EachLoadStartsOutsideComments) {
@@ -144,10 +144,12 @@ TEST(Loader, LineCommentOnALongLineRunsToItsEnd) {
     EXPECT_EQ(load(first_read + "say 2 /* x\nsay 3\nsay */ 4\n", "MAIN").text, "say 1 \n 4\n");
 }
 
-TEST(Loader, NulByteEndsTheLineTextButNotTheLine) {
+// A NUL byte is a character of the text like any other: a comment takes
+// it, and otherwise it is kept, with what follows it.
+TEST(Loader, NulBytesAreKeptLikeAnyCharacter) {
     std::string script("say 1 ~~ x\0 say 2\nsay 3\nfoo: say\0 4\nsay 5\n", 42);
     EXPECT_EQ(load(script, "MAIN").text, "say 1 \nsay 3\n");
-    EXPECT_EQ(load(script, "FOO").text, " say\nsay 5\n");
+    EXPECT_EQ(load(script, "FOO").text, std::string(" say\0 4\nsay 5\n", 14));
 }
 
 namespace {
@@ -165,12 +167,12 @@ TEST(Loader, SeekFailure) {
     table.count = 1;
     table.entries[0] = {"MAIN", 0, 1, 0};
     Reader reader{SeekRefusingReader::read_line, SeekRefusingReader::tell, SeekRefusingReader::seek, nullptr};
-    static SourceBuffer buffer;
-    load_text(buffer, "old");
+    static TokenStream stream;
+    load_text(stream, "old");
     const char* error = nullptr;
-    EXPECT_FALSE(load_procedure(reader, table, 0, buffer, &error));
+    EXPECT_FALSE(load_procedure(reader, table, 0, stream, &error));
     EXPECT_STREQ(error, "SCRIPT READ ERROR");
-    expect_empty(buffer);
+    expect_empty(stream);
 }
 
 // A line that leaves a block comment open keeps its code before the opener,

@@ -3,6 +3,7 @@
 // built-in table's rows, and near misses stay ordinary names.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "lex/reserved_names.h"
@@ -40,7 +41,18 @@ const char* builtin_names[] = {"BITAND", "BITOR", "BITXOR", "FORMAT", "FUZZ",   
                                "SIN",    "COS",   "TAN",    "COTAN",  "PI",     "ARCSIN", "ARCCOS",
                                "ARCTAN", "TRUNC", "ABS",    "SIGN",   "MAX",    "MIN"};
 
-TokenType classify(const std::string& name) { return classify_name(name.c_str(), name.size()); }
+// The kind a name token gets, and the built-in row it carries.
+TokenType classify(const std::string& name, uint8_t* row = nullptr) {
+    static Token token;
+    token.type = TOK_UNSET;
+    token.builtin = 0xFF;
+    memcpy(token.text, name.c_str(), name.size() + 1);
+    token.length = (uint8_t)name.size();
+    TokenType type = classify_name(token);
+    EXPECT_EQ(token.type, type) << name;
+    if (row) *row = token.builtin;
+    return type;
+}
 
 }  // namespace
 
@@ -48,15 +60,20 @@ TEST(ReservedNames, EveryKeywordHasItsKind) {
     for (const Named& keyword : keywords) {
         EXPECT_EQ(classify(keyword.text), keyword.type) << keyword.text;
         EXPECT_TRUE(is_reserved_name(keyword.text)) << keyword.text;
-        EXPECT_EQ(find_builtin(keyword.text), nullptr) << keyword.text;
     }
 }
 
-TEST(ReservedNames, BuiltinNamesAreExactlyTheTableRows) {
+// A built-in name comes with its row, and the row holds that function:
+// calls go by the row alone.
+TEST(ReservedNames, BuiltinNamesComeWithTheirTableRows) {
     ASSERT_EQ(sizeof builtin_names / sizeof builtin_names[0], (size_t)BUILTIN_COUNT);
-    for (const char* name : builtin_names) {
-        ASSERT_NE(find_builtin(name), nullptr) << name;
-        EXPECT_EQ(classify(name), TOK_BUILTIN) << name;
+    for (int i = 0; i < BUILTIN_COUNT; i++) {
+        const char* name = builtin_names[i];
+        uint8_t row = 0xFF;
+        EXPECT_EQ(classify(name, &row), TOK_BUILTIN) << name;
+        EXPECT_EQ(row, i) << name;
+        EXPECT_STREQ(builtin_at(row).name, name);
+        EXPECT_NE(builtin_at(row).handler, nullptr) << name;
         EXPECT_TRUE(is_reserved_name(name)) << name;
     }
 }
@@ -76,7 +93,6 @@ TEST(ReservedNames, NeighboursOfReservedNamesAreOrdinary) {
         if (reserved(name)) return;
         EXPECT_EQ(classify(name), TOK_IDENTIFIER) << name;
         EXPECT_FALSE(is_reserved_name(name.c_str())) << name;
-        EXPECT_EQ(find_builtin(name.c_str()), nullptr) << name;
     };
     auto neighbours_of = [&](const std::string& name) {
         const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.a";

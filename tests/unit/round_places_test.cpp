@@ -1,4 +1,4 @@
-// The built-in lookup and the rounding the built-in handlers share.
+// The rounding the built-in handlers share.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -8,34 +8,6 @@
 #include "library/builtins.h"
 
 using namespace quern;
-
-TEST(FindBuiltin, EveryRowByItsExactName) {
-    const struct {
-        const char* name;
-        int64_t id;
-    } rows[] = {{"BITAND", 1}, {"BITOR", 2},   {"BITXOR", 3},  {"FORMAT", 5}, {"FUZZ", 6},   {"RANDOM", 7},
-                {"SQRT", 8},   {"EXP", 9},     {"LOG", 10},    {"LOG10", 11}, {"SINH", 12},  {"COSH", 13},
-                {"TANH", 14},  {"POWER", 15},  {"SIN", 16},    {"COS", 17},   {"TAN", 18},   {"COTAN", 19},
-                {"PI", 20},    {"ARCSIN", 21}, {"ARCCOS", 22}, {"ARCTAN", 23}, {"TRUNC", 26}, {"ABS", 24},
-                {"SIGN", 25},  {"MAX", 27},    {"MIN", 28}};
-    static_assert(sizeof rows / sizeof rows[0] == BUILTIN_COUNT);
-    const BuiltinFunction* first = find_builtin("BITAND");
-    ASSERT_NE(first, nullptr);
-    for (int i = 0; i < BUILTIN_COUNT; i++) {
-        const BuiltinFunction* row = find_builtin(rows[i].name);
-        ASSERT_NE(row, nullptr) << rows[i].name;
-        EXPECT_EQ(row - first, i) << rows[i].name;  // table order
-        EXPECT_STREQ(row->name, rows[i].name);
-        EXPECT_EQ(row->id, rows[i].id) << rows[i].name;
-        EXPECT_NE(row->handler, nullptr) << rows[i].name;
-    }
-}
-
-TEST(FindBuiltin, NothingButTheExactName) {
-    for (const char* name : {"sqrt", "Sqrt", "SQRTX", "SQR", "", "LOG1", "LOG100", "MAIN"})
-        EXPECT_EQ(find_builtin(name), nullptr) << '"' << name << '"';
-    EXPECT_EQ(find_builtin(nullptr), nullptr);
-}
 
 TEST(RoundPlaces, HalfAwayFromZero) {
     const struct {

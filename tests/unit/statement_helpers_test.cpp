@@ -12,7 +12,7 @@ using namespace quern;
 
 namespace {
 
-Cursor cursor_of(Interpreter& interp) { return interp.current_frame->source.cursor; }
+Cursor cursor_of(Interpreter& interp) { return stream_cursor(interp.current_frame->stream); }
 
 void expect_same(const Cursor& a, const Cursor& b) {
     EXPECT_EQ(a.position, b.position);

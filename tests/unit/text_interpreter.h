@@ -15,8 +15,7 @@
 #include "interp/tokens.h"
 #include "recovery_helpers.h"
 
-// Puts a text into a buffer, terminated, with the cursor at its start (and,
-// with replay, nothing recorded of an earlier text).
+// Puts a text into a buffer, terminated, with the cursor at its start.
 inline void load_text(quern::SourceBuffer& buffer, const std::string& text) {
     quern::buffer_init(buffer);
     EXPECT_LT(text.size(), (size_t)quern::SOURCE_BUFFER_SIZE) << "a text for one buffer";
@@ -25,6 +24,14 @@ inline void load_text(quern::SourceBuffer& buffer, const std::string& text) {
     buffer.text[length] = '\0';
     buffer.length = (uint16_t)length;
     buffer.cursor = quern::Cursor{};
+}
+
+// The same for a token stream, which forgets what it knew of an earlier text.
+inline void load_text(quern::TokenStream& stream, const std::string& text) {
+    EXPECT_LT(text.size(), (size_t)quern::SOURCE_BUFFER_SIZE) << "a text for one stream";
+    size_t length = text.size() < (size_t)quern::SOURCE_BUFFER_SIZE ? text.size() : quern::SOURCE_BUFFER_SIZE - 1;
+    memcpy(quern::stream_text_buffer(stream), text.data(), length);
+    quern::stream_reset(stream, (unsigned)length, 0);
 }
 
 struct TextInterpreter {
@@ -48,8 +55,8 @@ struct TextInterpreter {
         quern::CallFrame& frame = interp->frames[0];
         frame.vars = &frame.own_vars;
         quern::clear_variables(frame.own_vars);
-        load_text(frame.source, text);
-        frame.token.type = quern::TOK_UNSET;
+        load_text(frame.stream, text);
+        frame.stream.token.type = quern::TOK_UNSET;
         interp->current_frame = &frame;
         interp->expression_depth = 0;
         interp->statement_depth = 0;
