@@ -87,7 +87,7 @@ void end_line(CommentFilter& filter, FilteredRead& out, bool has_line_feed, int3
 }
 
 // A whole line in one read, with nothing carried into it and nothing in it
-// that the filter changes: no quote, no "/*", no "~~", no NUL. The common
+// that the filter changes: no quote, no "/*", no "~~". The common
 // line of a script is kept as it is. Only the read's `length` bytes are
 // looked at (at least one): its last is the line feed, so the character
 // after any other is still in the read.
@@ -96,8 +96,7 @@ bool is_plain_line(const CommentFilter& filter, const char* read, int32_t length
     for (int32_t i = 0; i < length - 1; i++) {
         switch (read[i]) {
             case '\'':
-            case '"':
-            case '\0': return false;
+            case '"': return false;
             case '/':
                 if (read[i + 1] == '*') return false;
                 break;
@@ -130,11 +129,6 @@ void filter_read(CommentFilter& filter, const char* read, int32_t length, int32_
     for (; i < length; i++) {
         char c = read[i];
         if (c == '\n') return end_line(filter, out, true, offset + i);  // always a read's last byte
-        if (filter.cut_at_nul) continue;
-        if (c == '\0') {
-            filter.cut_at_nul = true;
-            continue;
-        }
         pass_block_comments(filter, out, c, offset + i);
     }
     filter.line_started = true;

@@ -4,8 +4,8 @@
 // it had come whole: a "/*", "*/", "~~" or quote split by a read border
 // works like any other.
 //
-// The rules, in their order:
-//   - A NUL byte ends the text of its line (its line end still counts).
+// Lines are bytes with a length: a NUL byte is a character like any other
+// (the lexer refuses it outside strings). The rules, in their order:
 //   - Block comments run from "/*" to the next "*/", across lines; they do
 //     not nest, and "/*/" is a whole comment. A comment leaves no blank
 //     behind: a/* x */b is ab. Quoted text (to the next quote of the same
@@ -36,7 +36,6 @@ struct CommentFilter {
     char block_quote;       // the quote character of quoted text open in the first stage, or 0
     char line_quote;        // the same in the second stage
     bool in_line_comment;   // the rest of the line is a comment
-    bool cut_at_nul;        // the rest of the line follows a NUL byte
     bool line_has_code;     // something other than blanks and tabs was kept of this line
     bool line_started;      // a read of this line came before
     int32_t slash_offset;   // file offsets of the held characters

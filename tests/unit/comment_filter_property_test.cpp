@@ -30,19 +30,22 @@ struct LineResult {
     std::vector<int32_t> offsets;  // of each kept character, from the line's start
 };
 
-// The reference on one physical line: a NUL cuts its text, then comment
-// removal. The line end a NUL cut moved keeps its own place in the line.
+// The byte the reference sees for a NUL, which the lines never hold.
+constexpr char NUL_STAND_IN = '\x01';
+
+// The reference on one physical line, its NUL bytes passed as the stand-in.
 LineResult reference_line(const std::string& line, reference::State& state) {
     static char buffer[reference::LINE_SIZE];
     static uint16_t origin[reference::LINE_SIZE];
-    memcpy(buffer, line.data(), line.size());
+    std::string standing_in = line;
+    std::replace(standing_in.begin(), standing_in.end(), '\0', NUL_STAND_IN);
+    memcpy(buffer, standing_in.data(), line.size());
     buffer[line.size()] = '\0';
-    reference::cut_line_at_nul(buffer, (int32_t)line.size());
     LineResult result{reference::remove_comments(buffer, state, origin), "", {}};
     if (!result.kept) return result;
     result.text = buffer;
+    std::replace(result.text.begin(), result.text.end(), NUL_STAND_IN, '\0');
     for (size_t i = 0; i < result.text.size(); i++) result.offsets.push_back(origin[i]);
-    if (!result.text.empty() && result.text.back() == '\n') result.offsets.back() = (int32_t)line.size() - 1;
     return result;
 }
 
@@ -54,10 +57,8 @@ bool has_code(const std::string& text) {
 
 // What the mended filter gives for a line the reference dropped.
 LineResult expected_for_dropped(const std::string& line, const reference::State& before) {
-    std::string cut = line.substr(0, std::min(line.find('\0'), line.size()));
     bool line_end = !line.empty() && line.back() == '\n';
-    if (line_end && cut.back() != '\n') cut += '\n';
-    std::string body = line_end ? cut.substr(0, cut.size() - 1) : cut;
+    std::string body = line_end ? line.substr(0, line.size() - 1) : line;
     // A line that began inside a comment and never closed it: dropped still.
     if (before.in_block_comment && body.find("*/") == std::string::npos) return {false, "", {}};
     // Otherwise it opened the comment it leaves open: the last "/*" that

@@ -75,7 +75,7 @@ std::string filter_text(const std::string& script, size_t read_size = SOURCE_LIN
 TEST(CommentFilter, SingleLines) {
     struct Case {
         std::string input;
-        const char* output;
+        std::string output;
     } cases[] = {
         {"say 'a /* b' /* c */ x\n", "say 'a /* b'  x\n"},
         {"say 1 ~~ note\n", "say 1 \n"},
@@ -96,7 +96,10 @@ TEST(CommentFilter, SingleLines) {
         {"no line end ~~ x", "no line end "},
         {"no line end /", "no line end /"},
         {"no line end ~", "no line end ~"},
-        {std::string("say 1 \0 /* x", 12) + "\n", "say 1 \n"},  // a NUL ends the line's text
+        // A NUL is a character like any other: it hides nothing, and quotes and comments hide it.
+        {std::string("say 1 \0 /* x */", 15) + "\n", std::string("say 1 \0 \n", 9)},
+        {std::string("say '\0' ~~ \0", 12) + "\n", std::string("say '\0' \n", 9)},
+        {std::string("a/*\0*/b\0", 8) + "\n", std::string("ab\0\n", 4)},
         {"\n", "\n"},
         {"x = 8 /\n", "x = 8 /\n"},  // a "/" or "~" last before the line end
         {"say ~\n", "say ~\n"},
@@ -172,7 +175,7 @@ TEST(CommentFilter, WhatCountsAsCodeBeforeAnOpener) {
 }
 
 // A physical line longer than one read is filtered as if it came whole.
-TEST(CommentFilter, LineCommentAndNulRunOverTheReadsOfALongLine) {
+TEST(CommentFilter, LineCommentAndNulAcrossTheReadsOfALongLine) {
     CommentFilter filter = {};
     Filtered first = feed(filter, "say 1 ~~ note");
     EXPECT_EQ(first.end, LineEnd::NOT_YET);
@@ -192,13 +195,15 @@ TEST(CommentFilter, LineCommentAndNulRunOverTheReadsOfALongLine) {
     EXPECT_TRUE(filter.in_block_comment);
     EXPECT_EQ(feed(filter, "say 6 */ say 7\n").text, " say 7\n");
 
-    // A NUL ends the rest of its physical line, in every later read.
-    EXPECT_EQ(feed(filter, std::string("say 8\0 /*", 9)).text, "say 8");
-    EXPECT_EQ(feed(filter, "/* ~~ 'x").text, "");
+    // A NUL is kept like any character, and a comment after it still opens
+    // in a later read.
+    EXPECT_EQ(feed(filter, std::string("say 8\0 /", 8)).text, std::string("say 8\0 ", 7));
+    EXPECT_EQ(feed(filter, "* ~~ 'x").text, "");
     Filtered after_nul = feed(filter, "\n");
     EXPECT_EQ(after_nul.end, LineEnd::KEPT);
     EXPECT_EQ(after_nul.text, "\n");
-    EXPECT_FALSE(filter.in_block_comment);
+    EXPECT_TRUE(filter.in_block_comment);
+    EXPECT_EQ(feed(filter, "*/\n").text, "\n");
 }
 
 // "/*", "*/", "/*/", "~~" and quotes split between two reads work like any

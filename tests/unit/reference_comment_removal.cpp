@@ -45,14 +45,6 @@ int32_t plain_line_length(const char* line) {
 
 }  // namespace
 
-int32_t cut_line_at_nul(char* line, int32_t length) {
-    int32_t text_length = (int32_t)strnlen(line, (size_t)length);
-    if (text_length == length) return length;
-    if (line[length - 1] == '\n') line[text_length++] = '\n';
-    line[text_length] = '\0';
-    return text_length;
-}
-
 bool remove_comments(char* line, State& state, uint16_t* origin) {
     // The common line, read with no comment or quoted text carried into it.
     if (!state.in_line_comment && !state.in_block_comment && !state.open_quote) {

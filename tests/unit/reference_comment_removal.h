@@ -31,8 +31,4 @@ struct State {
 // its index in the line as it was passed in.
 bool remove_comments(char* line, State& state, uint16_t* origin = nullptr);
 
-// A NUL byte ends the text of its line, but the line keeps its line end.
-// Takes and returns the length of the line.
-int32_t cut_line_at_nul(char* line, int32_t length);
-
 }  // namespace reference

@@ -125,8 +125,12 @@ w('border_split_quote',
   border('say ', "'", "/* not a comment */ ~~ not a note' 1") + '\n' +
   border('say ', "'abc'", " /* a comment */ 'def' ~~ a note") + '\n',
   '/* not a comment */ ~~ not a note 1\nabc def\n')
-# A NUL ends the rest of its physical line, in the reads after it too.
-w('border_nul_ends_long_line',
-  split('say 1\0', 'say 2 /* not an opener') + '\n' +
-  'say 3\n',
-  '1\n3\n')
+# A NUL is a character like any other on either side of a read border:
+# inside a block comment it goes with the comment, which still closes in
+# the next read; outside one it is an unknown character at its place.
+w('border_nul_on_long_line',
+  split('say 1 /*\0', '*/ 2') + '\n' +
+  split("say 'a' ", "\0 'b'") + '\n',
+  # The first line leaves "say 1  2" and its line end: 9 characters.
+  "1 2\na" + 'RX-LEXER ERROR: Unknown character (pos=%d len=%d char=0 (0x00))\n\n' % (9 + READ, 9 + READ + 6),
+  1)

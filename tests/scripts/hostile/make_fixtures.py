@@ -54,11 +54,14 @@ w('crlf_split_by_piece_border', "say 'a'" + ' ' * 247 + "\r\nsay 'b'\r\nsay y\r\
 # a ~~ comment runs to the next line feed, here the end of the file.
 w('cr_only_line_ends', 'say 1\rsay 2\rsay y\r', '1\n2\nREXX ERROR:<1,19> UNKNOWN VARIABLE Y\n', 1)
 w('cr_only_line_comment', 'say 1 ~~ note\rsay 2\r', '1\n')
-# A NUL byte ends the text of its line, not the line; the labels after it
-# keep their true places.
-w('nul_bytes', b"\x00say 'skipped'\nsay 'a'\x00 junk ' /* \nsay f()\nF: return 5\n", 'a\n5\n')
+# A NUL byte is a character like any other: outside a string or a comment
+# it is an unknown character, reported at its place (before the run when it
+# is the main program's first token); inside a string SAY writes it.
+w('nul_bytes', b"\x00say 'skipped'\nsay 'a'\x00 junk ' /* \nsay f()\nF: return 5\n",
+  lexer_line('Unknown character', 0, 43, 0), -1)
+w('nul_outside_string', b"say 1\nx = 1\x00 / 0\nsay x\n", '1\n' + lexer_line('Unknown character', 11, 23, 0), 1)
 text = b"say 'ab\x00cd'\nsay 'x'\n"
-w('nul_in_string', text, 'ab\nsay  ' + lexer_line('Unterminated string', 16, 16, 0), 1)
+w('nul_in_string', text, b"ab\x00cd\nx\n")
 
 # ---- unterminated strings and comments ------------------------------------
 w('unterminated_string_first_token', "'abc\n", lexer_line('Unterminated string', 5, 5, 0), -1)
