@@ -60,13 +60,14 @@
 // Token replay, a speed option that trades a fixed amount of memory per
 // frame for scanning each token of a text once: every later scan at the
 // same place, and every pass over code that is not run, replays what the
-// first one found, and a procedure's text stays loaded between calls. Off
-// here, for a core built outside CMake (a text is then scanned at every pass
-// and read from the script at every call); the CMake option of the same
-// name is on for the console program and the installed core, and the
-// firmware examples turn it off. quern_config.h tells which a build has.
+// first one found, and a procedure's text stays loaded between calls. On
+// by default, as the console program and a core installed on a PC have it;
+// a board with little RAM turns it off in its own settings (both firmware
+// examples do). This is the one place of the default: CMake's option of the
+// same name only passes a choice through, and quern_config.h tells an
+// installed core's users which they got.
 #ifndef QUERN_REPLAY
-#define QUERN_REPLAY 0
+#define QUERN_REPLAY 1
 #endif
 // Tokens of one text that replay can keep; the rest of a longer text is
 // scanned as without replay.

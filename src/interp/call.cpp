@@ -57,8 +57,8 @@ struct Callee {
 // that a frame is free for it; neither ends the run. Kept apart so the
 // upper-case copy of the name is not on the stack while the callee runs.
 [[gnu::noinline]] Callee find_callee(Interpreter& interp, NamePlace name) {
-    char upper[MAX_NAME_LENGTH + 1];
-    stream_name_at(interp.current_frame->stream, name, upper);
+    char room[MAX_NAME_LENGTH + 1];
+    const char* upper = stream_name_at(interp.current_frame->stream, name, room);
     if (const ProcedureEntry* entry = find_procedure(interp.procedures, upper)) {
         if (call_depth(interp) >= MAX_CALL_FRAMES - 1) runtime_error(interp, "CALL STACK OVERFLOW", upper);
         return {entry, nullptr};
@@ -69,8 +69,8 @@ struct Callee {
 
 // A host function's refusal, naming the function as the script wrote it.
 [[gnu::noinline, noreturn]] void host_refusal(Interpreter& interp, const char* message, NamePlace name) {
-    char upper[MAX_NAME_LENGTH + 1];
-    stream_name_at(interp.current_frame->stream, name, upper);
+    char room[MAX_NAME_LENGTH + 1];
+    const char* upper = stream_name_at(interp.current_frame->stream, name, room);
     runtime_error(interp, message, upper);
 }
 
@@ -179,8 +179,8 @@ void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
 }  // namespace
 
 void no_return_value(Interpreter& interp, NamePlace name) {
-    char upper[MAX_NAME_LENGTH + 1];
-    stream_name_at(interp.current_frame->stream, name, upper);
+    char room[MAX_NAME_LENGTH + 1];
+    const char* upper = stream_name_at(interp.current_frame->stream, name, room);
     runtime_error(interp, "NO RETURN VALUE", upper);
 }
 

@@ -13,11 +13,6 @@ inline void check_pass(Interpreter& interp, TokenType stop) {
 
 }  // namespace
 
-TokenType skip_line_ends(Interpreter& interp) {
-    while (current_token(interp).type == TOK_END_OF_LINE) advance(interp);
-    return current_token(interp).type;
-}
-
 TokenType peek_token_type(Interpreter& interp) {
     const char* error = nullptr;
     TokenType type = stream_peek_kind(interp.current_frame->stream, &error);
@@ -33,10 +28,7 @@ void skip_block(Interpreter& interp) {
 
 void skip_to_line_end(Interpreter& interp) { check_pass(interp, stream_skip_to_line_end(interp.current_frame->stream)); }
 
-void skip_line(Interpreter& interp) {
-    skip_to_line_end(interp);
-    accept(interp, TOK_END_OF_LINE);
-}
+void skip_line(Interpreter& interp) { check_pass(interp, stream_skip_past_line_end(interp.current_frame->stream)); }
 
 void skip_text(Interpreter& interp) { check_pass(interp, stream_skip_to_text_end(interp.current_frame->stream)); }
 

@@ -51,7 +51,10 @@ inline Variable* find_or_create_token_variable(Interpreter& interp) {
 }
 
 // Passes line ends; returns the kind of the token then current.
-TokenType skip_line_ends(Interpreter& interp);
+inline TokenType skip_line_ends(Interpreter& interp) {
+    while (current_token(interp).type == TOK_END_OF_LINE) advance(interp);
+    return current_token(interp).type;
+}
 
 // The kind of the token after the current one, which stays current: the
 // cursor is put back. A lexical error in it is reported now.

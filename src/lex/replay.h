@@ -39,7 +39,7 @@ struct ReplayEntry {
     // Where whole passes that began on this token ended: the entry of the
     // token that was then current (a ReplayIndex), 0 while unknown.
     uint16_t block_end;  // the END that closes the block the token stands in
-    uint16_t line_end;   // the line end that closes the token's line
+    uint16_t line_end;   // the first token after the token's line end
 };
 static_assert(sizeof(ReplayEntry) == 24, "a replay entry is 24 bytes");
 
@@ -55,9 +55,11 @@ struct ReplayTable {
 
 static_assert(QUERN_REPLAY_TOKENS < 65535, "a replay index is 16-bit");
 
-inline ReplayEntry& replay_entry(ReplayTable& table, ReplayIndex index) { return table.entries[index - 1]; }
+// The entry an index names (not 0). Written as the place one past it, less
+// one, so the one taken off folds into the address's constant.
+inline ReplayEntry& replay_entry(ReplayTable& table, ReplayIndex index) { return *(table.entries + index - 1); }
 inline const ReplayEntry& replay_entry(const ReplayTable& table, ReplayIndex index) {
-    return table.entries[index - 1];
+    return *(table.entries + index - 1);
 }
 
 }  // namespace quern

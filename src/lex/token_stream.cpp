@@ -73,6 +73,19 @@ void note_pass_end(TokenStream&, uint16_t, bool) {}
 
 #if QUERN_REPLAY
 
+void replay_detail::replay_characters(const TokenStream& stream, Token& token, const ReplayEntry& recorded) {
+    const char* from = stream.source.text + recorded.chars_start;
+    const unsigned length = recorded.length;
+    token.length = recorded.length;
+    if (recorded.payload == ReplayPayload::STRING) {
+        memcpy(token.text, from, length);
+    } else {  // a long name, upper-cased again
+        for (unsigned i = 0; i < length; i++) token.text[i] = name_chars.stored[(unsigned char)from[i]];
+        token.builtin = recorded.builtin;
+    }
+    token.text[length] = '\0';
+}
+
 TokenType replay_detail::scan_and_record(TokenStream& stream, Token& token) {
     const unsigned start = stream.source.cursor.position;
     TokenType type = scan_token(stream.source, token);
@@ -140,14 +153,16 @@ TokenType stream_skip_to_block_end(TokenStream& stream) {
 
 TokenType stream_skip_to_line_end(TokenStream& stream) {
     TokenType type = stream.token.type;
-    if (ends_line(type)) return type;
+    while (!ends_line(type) && type != TOK_ERROR) type = stream_advance(stream);
+    return type;
+}
+
+TokenType stream_skip_past_line_end(TokenStream& stream) {
     const uint16_t from = stream.token.stream_index;
     if (jump_if_known(stream, from, false)) return stream.token.type;
-    do {
-        type = stream_advance(stream);
-        if (type == TOK_ERROR) return type;
-    } while (!ends_line(type));
-    note_pass_end(stream, from, false);
+    TokenType type = stream_skip_to_line_end(stream);
+    if (type == TOK_END_OF_LINE) type = stream_advance(stream);
+    if (type != TOK_ERROR) note_pass_end(stream, from, false);
     return type;
 }
 
@@ -161,17 +176,25 @@ NamePlace stream_name_place(const TokenStream& stream) {
     const SourceBuffer& source = stream.source;
     unsigned end = source.cursor.position;
     if (end > 0 && source.text[end - 1] == '.') end--;  // a trailing dot is passed but not kept
-    return (NamePlace)(end - stream.token.length);
+    return {(uint16_t)(end - stream.token.length), stream.token.stream_index};
 }
 
-void stream_name_at(TokenStream& stream, NamePlace place, char name[MAX_NAME_LENGTH + 1]) {
+const char* stream_name_at(TokenStream& stream, NamePlace place, char (&room)[MAX_NAME_LENGTH + 1]) {
+#if QUERN_REPLAY
+    // A short name is kept whole, terminated, in its entry.
+    if (place.stream_index) {
+        const ReplayEntry& entry = replay_entry(stream.replay, place.stream_index);
+        if (entry.payload == ReplayPayload::SHORT_NAME) return entry.short_name;
+    }
+#endif
     SourceBuffer& source = stream.source;
     const Cursor here = source.cursor;
-    source.cursor = Cursor{place, 0, 0, 0};
+    source.cursor = Cursor{place.start, 0, 0, 0};
     Token scanned;
     scan_token(source, scanned);
-    memcpy(name, scanned.text, (size_t)scanned.length + 1);
+    memcpy(room, scanned.text, (size_t)scanned.length + 1);
     source.cursor = here;
+    return room;
 }
 
 unsigned stream_token_start(TokenStream& stream) {

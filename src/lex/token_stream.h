@@ -17,6 +17,7 @@
 #include "lex/source_buffer.h"
 #include "lex/token.h"
 #if QUERN_REPLAY
+#include <cstddef>
 #include <cstring>
 
 #include "lex/name_chars.h"
@@ -66,9 +67,12 @@ inline unsigned char stream_char_at_cursor(const TokenStream& stream) { return c
 #if QUERN_REPLAY
 namespace replay_detail {
 
+// Copies a long name's or a string's characters, which the entry keeps
+// only as a place in the text, into the token. Kept out of line: the
+// common tokens need nothing of it.
+void replay_characters(const TokenStream& stream, Token& token, const ReplayEntry& recorded);
+
 // Gives back the token recorded in entry `index`, and the cursor behind it.
-// Short names come whole from the entry, longer ones are upper-cased again
-// from the text, strings are copied from it.
 inline TokenType replay_token(TokenStream& stream, Token& token, ReplayIndex index) {
     const ReplayEntry& recorded = replay_entry(stream.replay, index);
     const TokenType type = (TokenType)recorded.type;
@@ -80,29 +84,16 @@ inline TokenType replay_token(TokenStream& stream, Token& token, ReplayIndex ind
     stream.source.cursor = recorded.after;
     // Operators, line ends and keywords, the commonest, carry nothing.
     if (recorded.payload == ReplayPayload::NONE) return type;
-    switch (recorded.payload) {
-        case ReplayPayload::NUMBER:
-            token.number = recorded.number;
-            break;
-        case ReplayPayload::SHORT_NAME:
-            memcpy(token.text, recorded.short_name, REPLAY_SHORT_NAME);
-            token.length = recorded.length;
-            token.builtin = recorded.builtin;
-            break;
-        case ReplayPayload::LONG_NAME: {
-            const unsigned char* from = (const unsigned char*)stream.source.text + recorded.chars_start;
-            const unsigned length = recorded.length;
-            for (unsigned i = 0; i < length; i++) token.text[i] = name_chars.stored[from[i]];
-            token.text[length] = '\0';
-            token.length = recorded.length;
-            token.builtin = recorded.builtin;
-            break;
-        }
-        default:  // STRING
-            memcpy(token.text, stream.source.text + recorded.chars_start, recorded.length);
-            token.text[recorded.length] = '\0';
-            token.length = recorded.length;
-            break;
+    if (recorded.payload == ReplayPayload::NUMBER) {
+        token.number = recorded.number;
+    } else if (recorded.payload == ReplayPayload::SHORT_NAME) {
+        memcpy(token.text, recorded.short_name, REPLAY_SHORT_NAME);
+        // The length and the built-in row stand side by side in both: one copy.
+        static_assert(offsetof(Token, builtin) == offsetof(Token, length) + 1);
+        static_assert(offsetof(ReplayEntry, builtin) == offsetof(ReplayEntry, length) + 1);
+        memcpy(&token.length, &recorded.length, 2);
+    } else {
+        replay_characters(stream, token, recorded);
     }
     return type;
 }
@@ -161,6 +152,10 @@ TokenType stream_skip_to_block_end(TokenStream& stream);
 // of the text) becomes current. A current token that ends the line stays.
 TokenType stream_skip_to_line_end(TokenStream& stream);
 
+// The same, then past the line end: the token after it (or the end of the
+// text) becomes current.
+TokenType stream_skip_past_line_end(TokenStream& stream);
+
 // From the current token to the end of the text.
 TokenType stream_skip_to_text_end(TokenStream& stream);
 
@@ -176,7 +171,7 @@ inline unsigned stream_token_slot(const TokenStream& stream) { return stream.tok
 template <typename Note>
 struct TokenNotes {
     Note of[QUERN_REPLAY_TOKENS];
-    Note& operator[](unsigned slot) { return of[slot - 1]; }
+    Note& operator[](unsigned slot) { return *(of + slot - 1); }  // the one taken off folds into the address
 };
 #else
 inline unsigned stream_token_slot(const TokenStream&) { return 0; }
@@ -186,14 +181,19 @@ struct TokenNotes {
 };
 #endif
 
-// Where the current token (a name) begins in the text, kept by a call while
-// its arguments are read instead of a copy of the name.
-using NamePlace = uint16_t;
+// Where the current token (a name) stands, kept by a call while its
+// arguments are read instead of a copy of the name: its first character in
+// the text, and the token's own note (stream_index) when it has one.
+struct NamePlace {
+    uint16_t start;
+    uint16_t stream_index;
+};
 NamePlace stream_name_place(const TokenStream& stream);
 
-// The name that begins at `place`, scanned again: upper-cased, a trailing
-// dot dropped, as the lexer gave it.
-void stream_name_at(TokenStream& stream, NamePlace place, char name[MAX_NAME_LENGTH + 1]);
+// The name at `place`, as the lexer gave it (upper-cased, a trailing dot
+// dropped), terminated: either straight from what the stream keeps of the
+// token, or scanned again into `room`.
+const char* stream_name_at(TokenStream& stream, NamePlace place, char (&room)[MAX_NAME_LENGTH + 1]);
 
 // Where the current token begins in the text: the same scans from the
 // text's start end where it does, the last of them beginning on it.

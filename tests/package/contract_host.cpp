@@ -169,6 +169,9 @@ int main() {
     alignas(quern::RECORD_ALIGNMENT) static unsigned char storage[quern::RECORD_SIZE];
     expect(quern::RECORD_SIZE == quern::record_size() && quern::RECORD_ALIGNMENT == quern::record_alignment(),
            "quern_config.h gives the record's size and alignment of the library");
+    expect(PACKAGE_RECORD_SIZE == quern::record_size() && PACKAGE_REPLAY == QUERN_BUILT_WITH_REPLAY &&
+               (PACKAGE_REPLAY != 0) == quern::limits::REPLAY,
+           "the CMake package tells the library's record size and replay setting");
     Run in_storage = run_script("say 6 * 7\n", [&](quern::Config& config) {
         config.record_memory = storage;
         config.record_memory_size = sizeof storage;

@@ -125,6 +125,11 @@ size_t walk_to_line_end(const std::vector<Seen>& tokens, size_t from) {
     return i;
 }
 
+size_t walk_past_line_end(const std::vector<Seen>& tokens, size_t from) {
+    size_t i = walk_to_line_end(tokens, from);
+    return tokens[i].type == TOK_END_OF_LINE ? i + 1 : i;
+}
+
 }  // namespace
 
 TEST(TokenStream, PassesOverCodeStopWhereAWalkStopsEveryTime) {
@@ -137,14 +142,18 @@ TEST(TokenStream, PassesOverCodeStopWhereAWalkStopsEveryTime) {
     load_text(stream, text);
     for (int pass = 0; pass < 2; pass++) {
         for (size_t from = 0; from < tokens.size(); from++) {
-            for (bool block : {true, false}) {
+            for (int kind = 0; kind < 3; kind++) {
                 // Make token `from` current, as a run would reach it.
                 stream_rewind(stream, StreamMark{});
                 for (size_t i = 0; i <= from; i++) stream_advance(stream);
-                const size_t stop = block ? walk_to_block_end(tokens, from) : walk_to_line_end(tokens, from);
-                TokenType type = block ? stream_skip_to_block_end(stream) : stream_skip_to_line_end(stream);
-                const std::string where = "pass " + std::to_string(pass) + (block ? " block" : " line") +
-                                          " from token " + std::to_string(from);
+                const size_t stop = kind == 0   ? walk_to_block_end(tokens, from)
+                                    : kind == 1 ? walk_to_line_end(tokens, from)
+                                                : walk_past_line_end(tokens, from);
+                TokenType type = kind == 0   ? stream_skip_to_block_end(stream)
+                                 : kind == 1 ? stream_skip_to_line_end(stream)
+                                             : stream_skip_past_line_end(stream);
+                const std::string where =
+                    "pass " + std::to_string(pass) + " kind " + std::to_string(kind) + " from token " + std::to_string(from);
                 EXPECT_EQ(type, tokens[stop].type) << where;
                 expect_same(seen(stream.token, stream.token.type, stream_cursor(stream)), tokens[stop], where);
             }
@@ -211,12 +220,12 @@ TEST(TokenStream, NamesComeBackFromTheirPlace) {
     const std::string long_name(249, 'n');
     load_text(stream, "x = Total.(1) + a.b(2) + " + long_name + "(3)");
     std::vector<std::string> names;
-    char name[MAX_NAME_LENGTH + 1];
+    char room[MAX_NAME_LENGTH + 1];
     for (TokenType type = stream_advance(stream); type != TOK_END_OF_TEXT; type = stream_advance(stream)) {
         if (type != TOK_IDENTIFIER || stream_next_char(stream) != '(') continue;
         NamePlace place = stream_name_place(stream);
         stream_advance(stream);
-        stream_name_at(stream, place, name);
+        const char* name = stream_name_at(stream, place, room);
         names.push_back(name);
         EXPECT_EQ(stream.token.type, TOK_LPAREN) << name;  // the stream did not move
     }
