@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "base/names.h"
 #include "library/builtins.h"
 
 namespace quern {
@@ -107,8 +106,11 @@ namespace {
 inline uint8_t reserved_row(const char* text, size_t length) {
     if (length < SHORTEST_RESERVED || length > LONGEST_RESERVED) return EMPTY_SLOT;
     uint8_t row = slot_table.row[name_slot(text, length)];
-    if (row == EMPTY_SLOT || slot_table.length[row] != length || !same_name(reserved_names[row].text, text))
-        return EMPTY_SLOT;
+    if (row == EMPTY_SLOT || slot_table.length[row] != length) return EMPTY_SLOT;
+    // The lengths agree: the characters alone decide (at most 11).
+    const char* reserved = reserved_names[row].text;
+    for (size_t i = 0; i < length; i++)
+        if (reserved[i] != text[i]) return EMPTY_SLOT;
     return row;
 }
 
