@@ -136,7 +136,7 @@ TokenType stream_peek_kind(TokenStream& stream, const char** error) {
     return type;
 }
 
-TokenType stream_skip_to_block_end(TokenStream& stream) {
+[[gnu::noinline]] TokenType stream_skip_to_block_end(TokenStream& stream) {
     const uint16_t from = stream.token.stream_index;
     if (jump_if_known(stream, from, true)) return TOK_END;
     int depth = 1;
@@ -151,13 +151,13 @@ TokenType stream_skip_to_block_end(TokenStream& stream) {
     }
 }
 
-TokenType stream_skip_to_line_end(TokenStream& stream) {
+[[gnu::noinline]] TokenType stream_skip_to_line_end(TokenStream& stream) {
     TokenType type = stream.token.type;
     while (!ends_line(type) && type != TOK_ERROR) type = stream_advance(stream);
     return type;
 }
 
-TokenType stream_skip_past_line_end(TokenStream& stream) {
+[[gnu::noinline]] TokenType stream_skip_past_line_end(TokenStream& stream) {
     const uint16_t from = stream.token.stream_index;
     if (jump_if_known(stream, from, false)) return stream.token.type;
     TokenType type = stream_skip_to_line_end(stream);
@@ -166,7 +166,7 @@ TokenType stream_skip_past_line_end(TokenStream& stream) {
     return type;
 }
 
-TokenType stream_skip_to_text_end(TokenStream& stream) {
+[[gnu::noinline]] TokenType stream_skip_to_text_end(TokenStream& stream) {
     TokenType type = stream.token.type;
     while (type != TOK_END_OF_TEXT && type != TOK_ERROR) type = stream_advance(stream);
     return type;
