@@ -7,30 +7,12 @@ TextOut text_out(char* out, size_t size) {
     return TextOut{out, size, 0};
 }
 
-void put_char(TextOut& text, char c) {
-    if (text.size != 0 && text.length < text.size - 1) {
-        text.out[text.length] = c;
-        text.out[text.length + 1] = '\0';
-    }
-    text.length++;
-}
-
 void put_text(TextOut& text, const char* part) {
     while (*part) put_char(text, *part++);
 }
 
 void put_text_cut(TextOut& text, const char* part, size_t limit) {
     for (size_t i = 0; i < limit && part[i]; i++) put_char(text, part[i]);
-}
-
-void put_unsigned(TextOut& text, uint32_t value) {
-    char reversed[10];
-    int count = 0;
-    do {
-        reversed[count++] = (char)('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (count > 0) put_char(text, reversed[--count]);
 }
 
 void put_signed(TextOut& text, int32_t value, bool always_signed) {

@@ -2,6 +2,15 @@
 
 #include <cstring>
 
+// In replay builds a pass is mostly a jump to where it ended before, and
+// kept out of line so the statements that take one keep short common
+// paths; without replay a pass is a scan loop, left to the compiler.
+#if QUERN_REPLAY
+#define PASS_OUT_OF_LINE [[gnu::noinline]]
+#else
+#define PASS_OUT_OF_LINE
+#endif
+
 namespace quern {
 
 namespace {
@@ -136,7 +145,7 @@ TokenType stream_peek_kind(TokenStream& stream, const char** error) {
     return type;
 }
 
-[[gnu::noinline]] TokenType stream_skip_to_block_end(TokenStream& stream) {
+PASS_OUT_OF_LINE TokenType stream_skip_to_block_end(TokenStream& stream) {
     const uint16_t from = stream.token.stream_index;
     if (jump_if_known(stream, from, true)) return TOK_END;
     int depth = 1;
@@ -151,13 +160,13 @@ TokenType stream_peek_kind(TokenStream& stream, const char** error) {
     }
 }
 
-[[gnu::noinline]] TokenType stream_skip_to_line_end(TokenStream& stream) {
+PASS_OUT_OF_LINE TokenType stream_skip_to_line_end(TokenStream& stream) {
     TokenType type = stream.token.type;
     while (!ends_line(type) && type != TOK_ERROR) type = stream_advance(stream);
     return type;
 }
 
-[[gnu::noinline]] TokenType stream_skip_past_line_end(TokenStream& stream) {
+PASS_OUT_OF_LINE TokenType stream_skip_past_line_end(TokenStream& stream) {
     const uint16_t from = stream.token.stream_index;
     if (jump_if_known(stream, from, false)) return stream.token.type;
     TokenType type = stream_skip_to_line_end(stream);
@@ -166,7 +175,7 @@ TokenType stream_peek_kind(TokenStream& stream, const char** error) {
     return type;
 }
 
-[[gnu::noinline]] TokenType stream_skip_to_text_end(TokenStream& stream) {
+PASS_OUT_OF_LINE TokenType stream_skip_to_text_end(TokenStream& stream) {
     TokenType type = stream.token.type;
     while (type != TOK_END_OF_TEXT && type != TOK_ERROR) type = stream_advance(stream);
     return type;

@@ -141,8 +141,7 @@ inline void stream_rewind(TokenStream& stream, const StreamMark& mark) { stream.
 // ---- Passing over code that is not run --------------------------------------
 // Each pass scans every token it passes, with the lexical errors a run
 // would meet, and returns the kind of the token it stops on: TOK_ERROR
-// stops it as stream_advance does. The passes are never inlined into the
-// statements that take them, whose common paths stay short.
+// stops it as stream_advance does.
 
 // From the current token to the END that closes the block it stands in
 // (only DO and SELECT open blocks), which becomes current; TOK_END_OF_TEXT
