@@ -90,6 +90,11 @@ void run_session_call(Interpreter& interp) {
     interp.session_has_value = call_procedure_row(interp, interp.session_procedure, interp.session_args,
                                                   interp.session_arg_count, &value);
     interp.session_value = interp.session_has_value ? value : 0;
+    // A LEAVE or ITERATE that found no loop in the procedure reaches the
+    // main program, as after a call statement of its own.
+    if (interp.signal == SIGNAL_LEAVE || interp.signal == SIGNAL_ITERATE)
+        runtime_error(interp, interp.loop_name[0] ? "LEAVE/ITERATE: LOOP NOT FOUND" : "LEAVE/ITERATE OUTSIDE OF LOOP",
+                      nullptr);
 }
 
 // After a call, however it ended: the main program's place again, nothing
@@ -169,6 +174,9 @@ Outcome open_session(Session& session, const Config& config) {
     interp->session_state = SESSION_READY;
     interp->session_step_budget = config.step_budget;
     interp->session_report = config.report;
+    // The handle holds the record from here: a host function or hook that
+    // uses the session while its main program runs finds it busy.
+    SessionRecord::set(session, interp);
 
     interp->session_busy = 1;
     Outcome outcome;
@@ -183,11 +191,11 @@ Outcome open_session(Session& session, const Config& config) {
     interp->signal = SIGNAL_NONE;
     interp->session_busy = 0;
     if (outcome == Outcome::NOT_STARTED) {
+        SessionRecord::set(session, nullptr);
         release_session_record(interp);
         return outcome;
     }
     if (outcome == Outcome::EXITED) interp->session_state = SESSION_EXITED;
-    SessionRecord::set(session, interp);
     return outcome;
 }
 
