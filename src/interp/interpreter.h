@@ -110,10 +110,9 @@ struct Interpreter {
     // closing; zero, and never looked at, in a plain run.
     uint8_t session_state;      // a SessionState
     uint8_t session_busy;       // its main program or a call is running: the session takes no other use
-    uint8_t session_procedure;  // the row of the procedure the host's call runs
+    uint8_t session_procedure;  // the row of the procedure the host's call runs (its
+                                // values wait in call_args, where the call binds them)
     uint8_t session_has_value;  // that call's RETURN gave a value, session_value
-    int32_t session_arg_count;
-    double session_args[MAX_CALL_ARGS];
     double session_value;
     uint64_t session_step_budget;  // each call's own budget, as the config gave it (0: none)
     RunReport* session_report;     // where the main program's and each call's report goes, or null

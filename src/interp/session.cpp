@@ -81,14 +81,14 @@ void prepare_call(Interpreter& interp) {
 }
 
 // The host's call, a body for recovery_run: the procedure's row and its
-// arguments wait in the record.
+// values wait in the record (the values where the call binds them).
 void run_session_call(Interpreter& interp) {
     // A build with a single frame has no room for any call.
     if (MAX_CALL_FRAMES < 2)
         runtime_error(interp, "CALL STACK OVERFLOW", interp.procedures.entries[interp.session_procedure].name);
     double value = 0;
-    interp.session_has_value = call_procedure_row(interp, interp.session_procedure, interp.session_args,
-                                                  interp.session_arg_count, &value);
+    interp.session_has_value = call_procedure_row(interp, interp.session_procedure, interp.call_args,
+                                                  interp.call_arg_count, &value);
     interp.session_value = interp.session_has_value ? value : 0;
     // A LEAVE or ITERATE that found no loop in the procedure reaches the
     // main program, as after a call statement of its own.
@@ -211,8 +211,8 @@ CallResult session_call(Session& session, const char* name, const double* args, 
 
     interp->session_busy = 1;
     interp->session_procedure = (uint8_t)(entry - interp->procedures.entries);
-    for (int32_t i = 0; i < arg_count; i++) interp->session_args[i] = args[i];
-    interp->session_arg_count = arg_count;
+    for (int32_t i = 0; i < arg_count; i++) interp->call_args[i] = args[i];
+    interp->call_arg_count = arg_count;
     prepare_call(*interp);
     bool reported = false;
     Outcome outcome = outcome_of_jump(*interp, recovery_run(*interp, run_session_call), &reported);
