@@ -3,7 +3,9 @@
 // The whole embedding interface. A host fills a Config (where the script's
 // lines come from, where output goes and input comes from, how far a run may
 // go) and calls run(). Each run lives in one record allocated when it
-// starts and released when it ends; nothing is shared between runs.
+// starts and released when it ends; nothing is shared between runs. A
+// session (open_session) keeps its record from its opening to its closing,
+// so that the host can call the script's procedures in between.
 #pragma once
 
 #include <atomic>
