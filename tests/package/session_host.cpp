@@ -397,7 +397,7 @@ void check_refusals() {
     // The report stays as the last call left it, and nothing runs.
     const std::string report_before = describe(host.report);
     const std::string long_name(300, 'a');
-    const std::string longest_label(249, 'T');
+    const std::string one_too_long(quern::limits::MAX_NAME_LENGTH + 1, 'T');
     const double five[5] = {1, 2, 3, 4, 5};
     struct {
         const char* what;
@@ -413,7 +413,7 @@ void check_refusals() {
         {"no name", nullptr, nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
         {"an empty name", "", nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
         {"a name longer than any", long_name.c_str(), nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
-        {"a name one character longer than a name may be", (longest_label + "X").c_str(), nullptr, 0,
+        {"a name one character longer than a name may be", one_too_long.c_str(), nullptr, 0,
          quern::Outcome::NOT_A_PROCEDURE},
         {"a label's name with a colon", "tick:", nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
         {"too many arguments", "tick", five, 5, quern::Outcome::BAD_ARGUMENTS},
