@@ -3,7 +3,9 @@
 // The whole embedding interface. A host fills a Config (where the script's
 // lines come from, where output goes and input comes from, how far a run may
 // go) and calls run(). Each run lives in one record allocated when it
-// starts and released when it ends; nothing is shared between runs.
+// starts and released when it ends; nothing is shared between runs. A
+// session (open_session) keeps its record from its opening to its closing,
+// so that the host can call the script's procedures in between.
 #pragma once
 
 #include <atomic>
@@ -141,6 +143,15 @@ enum class Outcome : uint8_t {
     BUDGET_EXHAUSTED,  // the step budget ran out
     NOT_STARTED,       // the config, the record memory or the script kept the
                        // run from starting (the reason went to the console)
+    // Only from sessions (below): what the host asked was refused before
+    // anything ran, and nothing changed (no output, the report untouched).
+    NO_SESSION,       // the session is not open: never opened, its opening failed, or closed
+    SESSION_OPEN,     // open_session on a session that is open already
+    SESSION_ENDED,    // EXIT ended the session: it takes no more calls
+    SESSION_BUSY,     // the session is running: a host function or hook of its own used it
+    NOT_A_PROCEDURE,  // the name is no procedure of the script (a built-in, a host function,
+                      // no label of that name, null, or longer than a name may be)
+    BAD_ARGUMENTS,    // more than MAX_CALL_ARGS arguments, a negative count, or null values
 };
 
 // Room for a procedure's name in the report: the longest name a build
@@ -226,6 +237,104 @@ Outcome run(const Config& config);
 // cannot start. Not built for firmware without the standard streams.
 Outcome run_file(const char* path, const Config& config);
 #endif
+
+// ---- Sessions ----------------------------------------------------------------
+// A host that keeps a script loaded and calls its procedures when something
+// happens (a button, a timer tick) opens a session: open_session runs the
+// script's main program to its end and keeps its record, and with it the
+// main program's variables; session_call then runs one procedure of the
+// script at a time, exactly as if the main program had called it at its
+// end: PROCEDURE and EXPOSE work on the main program's variables, a
+// procedure without PROCEDURE shares them, RETURN gives the value, and the
+// frames and limits are those of a call from the main program. Between
+// calls nothing runs and nothing is allocated; close_session releases the
+// record. Everything of a session is in its record: any number of sessions
+// (and runs) go on at once, in any threads, each used by one thread at a
+// time.
+
+struct SessionRecord;
+
+// The host's handle of one session. It cannot be copied (a copy would
+// outlive the session's closing); declare it, open it, close it.
+class Session {
+public:
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    // Whether the session holds its record: opened, and not closed yet.
+    bool is_open() const { return record != nullptr; }
+
+private:
+    friend struct SessionRecord;
+    void* record = nullptr;
+};
+
+// Opens a session on the config, as run() would start a run (the record in
+// the host's memory or allocated, and the same refusals: NOT_STARTED, the
+// reason on the console and in the report, and no session), and runs the
+// main program, which returns:
+//   FINISHED   it ran to its end (or returned): the session takes calls;
+//   EXITED     its EXIT ended the session: calls are refused (SESSION_ENDED);
+//   ERROR, STOPPED, BUDGET_EXHAUSTED
+//              it stopped where the report says; the session stays open,
+//              with the variables as the main program left them;
+//   SESSION_OPEN  the session was open already, and is left as it was.
+// Every session that opened must be closed, whatever its outcome. The
+// session keeps the config's reader (and the MemoryScript behind a memory
+// reader, with its bytes), console, user pointer, host functions, hook,
+// stop request and report pointer: they must outlive it. The step budget,
+// the hook's interval and the stop request apply to the main program, and
+// again to each call on its own.
+Outcome open_session(Session& session, const Config& config);
+
+// What a call in a session gave back.
+struct CallResult {
+    Outcome outcome;  // FINISHED when the procedure returned; EXITED (the session
+                      // has ended), ERROR, STOPPED, BUDGET_EXHAUSTED; or a refusal
+    bool has_value;   // the procedure's RETURN gave a value
+    double value;     // that value; 0 when there is none
+};
+
+// Calls the script's procedure `name` (any case) with arg_count values
+// (at most MAX_CALL_ARGS) from `args`, which its ARG binds. Its output goes
+// to the console and the config's report, when there is one, tells how the
+// call ended, as for a run (the high-water marks are the call's own).
+// An error ends the call with its report, and leaves the session open: the
+// main program's variables are as the failed statement left them (an
+// exposed variable's value comes back only at a RETURN or the end of the
+// procedure's text). EXIT ends the session (EXITED, with EXIT's value in
+// the report). Refused before anything runs: NO_SESSION, SESSION_ENDED,
+// SESSION_BUSY (from a host function or hook of this session's own),
+// NOT_A_PROCEDURE (MAIN, the main program's name, is one: it runs again as
+// a procedure, as a script's own call MAIN() does), BAD_ARGUMENTS.
+CallResult session_call(Session& session, const char* name, const double* args = nullptr,
+                        int32_t arg_count = 0);
+
+// How a session took a request for a variable of its main program.
+enum class VariableAccess : uint8_t {
+    DONE,
+    NO_SESSION,    // the session is not open
+    SESSION_BUSY,  // the session is running: a host function or hook of its own asked
+    BAD_NAME,      // not a name a script can give a variable (a letter or underscore, then
+                   // letters, digits, underscores and single dots, not ending with a dot, at
+                   // most as long as a name may be), or a keyword or built-in function's name
+    NO_VARIABLE,   // (get_variable) the main program has no variable of that name
+    TABLE_FULL,    // (set_variable) the main program's variables fill their table
+};
+
+// Reads the main program's variable `name` (any case) into *value. Open
+// sessions answer also after EXIT, until they are closed.
+VariableAccess get_variable(const Session& session, const char* name, double* value);
+
+// Gives the main program's variable `name` (any case) the value, creating
+// it when it does not exist.
+VariableAccess set_variable(Session& session, const char* name, double value);
+
+// Releases the session's record (freed when it was allocated; host memory
+// may then take another run or session) and closes the handle. Returns
+// FINISHED, or NO_SESSION when it is not open, or SESSION_BUSY when a host
+// function or hook of the session's own asks (nothing is closed).
+Outcome close_session(Session& session);
 
 // A script held in memory (a byte array in flash, say): point a Reader at
 // `size` bytes through a MemoryScript, which must outlive every run that

@@ -178,9 +178,10 @@ echo "== ARM: micro:bit image on an emulated micro:bit (qemu-system-arm, microbi
 microbit_status=0
 if command -v qemu-system-arm >/dev/null 2>&1; then
   boot=examples/microbit/boot_microbit.sh
-  # The firmware's own script: LEDs, ticks, the watchdog and the report.
+  # The firmware's own script: LEDs, ticks, the watchdog and the report;
+  # then the event script in a session, which ends the output.
   serial=build-microbit/firmware_serial.txt
-  "$boot" build-microbit/quern_firmware.elf "$serial" '[0-9]+ LEDs lit, watchdog fed [0-9]+ times' || true
+  "$boot" build-microbit/quern_firmware.elf "$serial" 'session (not )?closed: .*' || true
   if cmp -s "$serial" examples/microbit/firmware_output.txt; then
     echo "the micro:bit firmware printed the expected output"
   else

@@ -8,6 +8,11 @@
 // runs, and the run report's status and high-water marks are printed at the
 // end.
 //
+// Then it keeps a second script loaded in a session and calls one of its
+// procedures for each event of a table (a timer's tick, a button pressed,
+// a shake the script has no procedure for), printing what each call gave
+// and the count of presses the script keeps between calls.
+//
 // Built with FIRMWARE_STACK_PEAK it also measures what a run takes: after
 // its own script it runs the small profile's deepest scripts (and two that
 // print numbers with 20 and 127 digits), and after each run prints how deep
@@ -52,6 +57,35 @@ const char SCRIPT[] =
     "    total = total + k * k\n"
     "  end\n"
     "  return total\n";
+
+// The script of the session: its main program sets up the counters, and
+// the firmware calls BUTTON and TICK as events come.
+const char EVENT_SCRIPT[] =
+    "/* Kept loaded: the firmware calls a procedure for each event. */\n"
+    "presses = 0\n"
+    "uptime = 0\n"
+    "say 'event script ready'\n"
+    "button: procedure expose presses\n"
+    "  arg which\n"
+    "  presses = presses + 1\n"
+    "  led(presses, 1)\n"
+    "  return presses\n"
+    "tick:\n"
+    "  arg ms\n"
+    "  uptime = uptime + ms\n"
+    "  if uptime // 1000 = 0 then say 'up' uptime % 1000 's,' presses 'presses'\n"
+    "  return uptime\n";
+
+// The events, as a board's interrupt handlers would queue them: the
+// procedure each calls, and the number handed to it.
+struct Event {
+    const char* procedure;
+    double argument;
+};
+
+const Event EVENTS[] = {
+    {"TICK", 500}, {"BUTTON", 1}, {"TICK", 500}, {"BUTTON", 2}, {"SHAKE", 3}, {"BUTTON", 1}, {"TICK", 500},
+};
 
 void print(const char* text, int length) { uart_write_bytes(text, length); }
 void print(const char* text) { print(text, (int)strlen(text)); }
@@ -202,6 +236,73 @@ __attribute__((noinline)) void print_board(const Board& state) {
     print(line);
 }
 
+// How one event's call ended: its outcome, its value or none, and the
+// count the script keeps.
+__attribute__((noinline)) void print_event(const Event& event, const quern::CallResult& result, double presses) {
+    static const char* const OUTCOMES[] = {"FINISHED",   "EXITED",        "ERROR",          "STOPPED",
+                                           "BUDGET EXHAUSTED", "NOT STARTED", "NO SESSION", "SESSION OPEN",
+                                           "SESSION ENDED", "SESSION BUSY", "NOT A PROCEDURE", "BAD ARGUMENTS"};
+    Line line = {};
+    put(line, "event ");
+    put(line, event.procedure);
+    put(line, "(");
+    put_signed(line, (int32_t)event.argument);
+    put(line, "): ");
+    put(line, OUTCOMES[(int)result.outcome]);
+    if (result.has_value) {
+        put(line, ", value ");
+        put_signed(line, (int32_t)result.value);
+    }
+    put(line, "; presses ");
+    put_signed(line, (int32_t)presses);
+    put(line, "\n");
+    print(line);
+}
+
+__attribute__((noinline)) void print_session_end(quern::Outcome closed, double presses, double uptime) {
+    Line line = {};
+    put(line, closed == quern::Outcome::FINISHED ? "session closed: " : "session not closed: ");
+    put_signed(line, (int32_t)presses);
+    put(line, " presses in ");
+    put_signed(line, (int32_t)uptime);
+    put(line, " ms\n");
+    print(line);
+}
+
+// The event script kept loaded in a session, in the same static record as
+// the runs (one at a time), and a call for each event of the table.
+__attribute__((noinline)) bool run_events(quern::RunReport& report) {
+    quern::MemoryScript script;
+    quern::Config config = {};
+    config.reader = quern::memory_reader(script, EVENT_SCRIPT, (int32_t)(sizeof EVENT_SCRIPT - 1));
+    config.console = quern_embed::char_console(UART);
+    // Each event's call has this budget of its own, and the hook.
+    config.step_budget = 1000;
+    config.user = &board;
+    config.functions = &functions;
+    config.hook = feed_watchdog;
+    config.hook_interval = HOOK_INTERVAL;
+    config.stop_request = &stop_button;
+    config.report = &report;
+    config.record_memory = quern_record;
+    config.record_memory_size = quern_record_bytes;
+    quern::Session session;
+    if (quern::open_session(session, config) != quern::Outcome::FINISHED) {
+        quern::close_session(session);
+        return false;
+    }
+    double presses = 0;
+    for (const Event& event : EVENTS) {
+        quern::CallResult result = quern::session_call(session, event.procedure, &event.argument, 1);
+        quern::get_variable(session, "presses", &presses);
+        print_event(event, result, presses);
+    }
+    double uptime = 0;
+    quern::get_variable(session, "uptime", &uptime);
+    print_session_end(quern::close_session(session), presses, uptime);
+    return true;
+}
+
 #ifdef FIRMWARE_STACK_PEAK
 __attribute__((noinline)) void print_title(const char* name) {
     Line line = {};
@@ -242,6 +343,14 @@ extern "C" int firmware_main() {
     print_board(board);
 #ifdef FIRMWARE_STACK_PEAK
     print_stack_peak("firmware_script");
+    stack_paint();
+#endif
+    if (!run_events(report)) {
+        print("the event script did not start\n");
+        return 1;
+    }
+#ifdef FIRMWARE_STACK_PEAK
+    print_stack_peak("session_events");
     for (int i = 0; i < MEASURED_SCRIPT_COUNT; i++) {
         const MeasuredScript& measured = MEASURED_SCRIPTS[i];
         print_title(measured.name);

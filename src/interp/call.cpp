@@ -176,6 +176,23 @@ void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
         runtime_error(interp, load_error, nullptr);
 }
 
+// A call of the procedure in row `row`: a fresh frame in the next slot, the
+// callee's text loaded, its body run. Inlined into both ways of calling, so
+// a call from a script takes no frame more for it.
+[[gnu::always_inline]] inline bool enter_procedure(Interpreter& interp, int32_t row, const double* args, int arg_count,
+                                                   double* value) {
+    CallFrame& frame = interp.current_frame[1];
+    frame.vars = &frame.own_vars;
+    clear_variables(frame.own_vars);
+    frame.exposed_count = 0;
+
+    // Errors up to here are reported at the caller's position.
+    load_callee(interp, frame, row);
+
+    if (interp.signal != SIGNAL_NONE) return run_callee_keeping_signal(interp, frame, args, arg_count, value);
+    return run_callee(interp, frame, args, arg_count, value);
+}
+
 }  // namespace
 
 void no_return_value(Interpreter& interp, NamePlace name) {
@@ -184,21 +201,14 @@ void no_return_value(Interpreter& interp, NamePlace name) {
     runtime_error(interp, "NO RETURN VALUE", upper);
 }
 
+bool call_procedure_row(Interpreter& interp, int32_t row, const double* args, int arg_count, double* value) {
+    return enter_procedure(interp, row, args, arg_count, value);
+}
+
 bool call_procedure(Interpreter& interp, NamePlace name, const double* args, int arg_count, double* value) {
     Callee callee = find_callee(interp, name);
     if (callee.host) return call_host_function(interp, *callee.host, name, args, arg_count, value);
-    const ProcedureEntry* entry = callee.procedure;
-
-    CallFrame& frame = interp.current_frame[1];
-    frame.vars = &frame.own_vars;
-    clear_variables(frame.own_vars);
-    frame.exposed_count = 0;
-
-    // Errors up to here are reported at the caller's position.
-    load_callee(interp, frame, (int32_t)(entry - interp.procedures.entries));
-
-    if (interp.signal != SIGNAL_NONE) return run_callee_keeping_signal(interp, frame, args, arg_count, value);
-    return run_callee(interp, frame, args, arg_count, value);
+    return enter_procedure(interp, (int32_t)(callee.procedure - interp.procedures.entries), args, arg_count, value);
 }
 
 }  // namespace quern

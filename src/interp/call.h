@@ -18,6 +18,11 @@ namespace quern {
 // without one. Errors end the run.
 bool call_procedure(Interpreter& interp, NamePlace name, const double* args, int arg_count, double* value);
 
+// Runs the procedure in row `row` of the procedure table, called from the
+// current frame (which the caller has checked is not the last) with the
+// argument values, as call_procedure runs a procedure it found by name.
+bool call_procedure_row(Interpreter& interp, int32_t row, const double* args, int arg_count, double* value);
+
 // "NO RETURN VALUE NAME": a call in an expression whose callee gave no value.
 [[noreturn, gnu::noinline, gnu::cold]] void no_return_value(Interpreter& interp, NamePlace name);
 

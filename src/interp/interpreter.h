@@ -102,6 +102,24 @@ struct Interpreter {
     ProcedureTable procedures;
     CallFrame* current_frame;  // frames[0] is the main program; a call takes the next slot
     CallFrame frames[MAX_CALL_FRAMES];
+
+    // A session's own state (session.cpp), kept from its opening to its
+    // closing; zero, and never looked at, in a plain run.
+    uint8_t session_state;      // a SessionState
+    uint8_t session_busy;       // its main program or a call is running: the session takes no other use
+    uint8_t session_procedure;  // the row of the procedure the host's call runs (its
+                                // values wait in call_args, where the call binds them)
+    uint8_t session_has_value;  // that call's RETURN gave a value, session_value
+    double session_value;
+    uint64_t session_step_budget;  // each call's own budget, as the config gave it (0: none)
+    RunReport* session_report;     // where the main program's and each call's report goes, or null
+};
+
+// Where a session stands between its calls.
+enum SessionState : uint8_t {
+    SESSION_NONE = 0,    // a plain run
+    SESSION_READY = 1,   // its procedures may be called
+    SESSION_EXITED = 2,  // EXIT ended it: its calls are refused
 };
 
 inline Token& current_token(Interpreter& interp) { return interp.current_frame->stream.token; }

@@ -12,6 +12,7 @@
 #include "interp/error_place.h"
 #include "interp/interpreter.h"
 #include "interp/recovery.h"
+#include "interp/run.h"
 #include "interp/statements.h"
 #include "interp/tokens.h"
 #include "quern.h"
@@ -55,11 +56,9 @@ const char* refuse_record_memory(const Config& config) {
     return nullptr;
 }
 
-// The record, zero-filled, with the host's settings in place: in the
-// host's memory when it gives some, else allocated (never in a build that
-// allocates nothing, QUERN_ALLOCATE_RECORD 0). Null with the reason when
-// there is none.
-Interpreter* allocate(const Config& config, const char** refusal) {
+}  // namespace
+
+Interpreter* allocate_record(const Config& config, const char** refusal) {
     Interpreter* interp;
     if (config.record_memory) {
         if ((*refusal = refuse_record_memory(config))) return nullptr;
@@ -95,6 +94,8 @@ Interpreter* allocate(const Config& config, const char** refusal) {
     return interp;
 }
 
+namespace {
+
 void release(Interpreter* interp, const Config& config) {
 #ifndef QUERN_NO_STDIO
     if (interp->file_script.file) fclose(interp->file_script.file);
@@ -109,9 +110,9 @@ void release(Interpreter* interp, const Config& config) {
 #endif
 }
 
-// Scans the labels, prepares frame 0 as MAIN, loads its text and reads its
-// first token. Failures stop the run before it starts.
-void prepare(Interpreter& interp) {
+}  // namespace
+
+void prepare_run(Interpreter& interp) {
     const char* error = nullptr;
     if (!scan_procedures(interp.reader, interp.procedures, &error)) creation_error(interp, error);
     CallFrame& main_frame = interp.frames[0];
@@ -121,7 +122,7 @@ void prepare(Interpreter& interp) {
     advance(interp);
 }
 
-void run_body(Interpreter& interp) {
+void run_main_program(Interpreter& interp) {
     while (current_token(interp).type != TOK_END_OF_TEXT) {
         execute_statement(interp);
         if (interp.signal == SIGNAL_RETURN) break;  // a top-level RETURN ends the run
@@ -131,11 +132,7 @@ void run_body(Interpreter& interp) {
     }
 }
 
-// Prints a stop's message on the console, as every report ends.
-void print_message(Interpreter& interp) {
-    console_puts(interp, interp.message);
-    console_putc(interp, '\n');
-}
+namespace {
 
 // A message as the report gives it: cut to its room, without the line end
 // a lexical error's carries.
@@ -161,15 +158,32 @@ void fill_report(Interpreter& interp, Outcome outcome, bool reported, RunReport&
     fill_error_place(interp, outcome, report);
 }
 
+}  // namespace
+
+Outcome finish_run(Interpreter& interp, Outcome outcome, bool reported, RunReport* report) {
+    console_flush(interp);
+    // Output lost at the last flush turns an ending that looked fine into a
+    // failure; an error found while running stays what it was.
+    if (interp.console_failed && (outcome == Outcome::FINISHED || outcome == Outcome::EXITED)) {
+        memcpy(interp.message, CONSOLE_WRITE_FAILED, sizeof CONSOLE_WRITE_FAILED);
+        outcome = Outcome::ERROR;
+        reported = true;
+    }
+    if (report) fill_report(interp, outcome, reported, *report);
+    return outcome;
+}
+
+namespace {
+
 // Prepares the record and runs it; releases it on every path.
 Outcome run_record(Interpreter& interp, const Config& config) {
     Outcome outcome = Outcome::FINISHED;
     bool reported = true;
-    if (recovery_run(interp, prepare) != 0) {
+    if (recovery_run(interp, prepare_run) != 0) {
         print_message(interp);
         outcome = Outcome::NOT_STARTED;
     } else {
-        switch (recovery_run(interp, run_body)) {
+        switch (recovery_run(interp, run_main_program)) {
             case JUMP_ERROR:
                 print_message(interp);
                 outcome = interp.error_outcome;
@@ -183,20 +197,13 @@ Outcome run_record(Interpreter& interp, const Config& config) {
                 break;
         }
     }
-    console_flush(interp);
-    // Output lost at the last flush turns an ending that looked fine into a
-    // failure; an error found while running stays what it was.
-    if (interp.console_failed && (outcome == Outcome::FINISHED || outcome == Outcome::EXITED)) {
-        memcpy(interp.message, CONSOLE_WRITE_FAILED, sizeof CONSOLE_WRITE_FAILED);
-        outcome = Outcome::ERROR;
-        reported = true;
-    }
-    if (config.report) fill_report(interp, outcome, reported, *config.report);
+    outcome = finish_run(interp, outcome, reported, config.report);
     release(&interp, config);
     return outcome;
 }
 
-// The one report of a run that cannot even have its record.
+}  // namespace
+
 Outcome not_started(const Config& config, const char* message) {
     Console console = complete_console(config.console);
     console.write(console.context, message, strlen(message));
@@ -210,18 +217,7 @@ Outcome not_started(const Config& config, const char* message) {
     return Outcome::NOT_STARTED;
 }
 
-// Why the config cannot make a run (null when it can). The reader is
-// checked only where the run reads through it.
-const char* refuse_config(const Config& config, bool uses_reader) {
-    // A hook with no interval would never know when to run.
-    if (config.hook && config.hook_interval == 0) return "REXX ERROR: HOOK INTERVAL IS 0";
-    if (uses_reader && (!config.reader.read_line || !config.reader.tell || !config.reader.seek))
-        return "REXX ERROR: SCRIPT READER INCOMPLETE";
-    if (config.main_arg_count > MAX_CALL_ARGS) return "REXX ERROR: TOO MANY MAIN ARGUMENTS";
-    if (config.main_arg_count < 0 || (config.main_arg_count > 0 && !config.main_args))
-        return "REXX ERROR: MAIN ARGUMENTS MISSING";
-    return nullptr;
-}
+namespace {
 
 #ifndef QUERN_NO_STDIO
 // The console program has always said this of a script it cannot open.
@@ -254,7 +250,7 @@ size_t record_alignment() { return alignof(Interpreter); }
 Outcome run(const Config& config) {
     if (const char* refusal = refuse_config(config, true)) return not_started(config, refusal);
     const char* refusal = nullptr;
-    Interpreter* interp = allocate(config, &refusal);
+    Interpreter* interp = allocate_record(config, &refusal);
     if (!interp) return not_started(config, refusal);
     // A script in memory is read through a position of the run's own.
     if (is_memory_reader(config.reader)) interp->reader = private_memory_reader(interp->memory_script, config.reader);
@@ -271,7 +267,7 @@ Outcome run_file(const char* path, const Config& config) {
     }
     if (!file) return not_started(config, CANNOT_OPEN);
     const char* refusal = nullptr;
-    Interpreter* interp = allocate(config, &refusal);
+    Interpreter* interp = allocate_record(config, &refusal);
     if (!interp) {
         fclose(file);
         return not_started(config, refusal);

@@ -4,7 +4,8 @@
 // deep calls and many output lines allocates exactly as often as a one-line
 // script. malloc and its relatives are replaced here by counting wrappers
 // around the C library's own allocator; the console goes to a fixed sink so
-// output buffering cannot add allocations of its own.
+// output buffering cannot add allocations of its own. A session, likewise,
+// allocates its record when it opens and nothing in its calls.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,6 +66,64 @@ long count_run(const char* path, const char* expected_tail) {
     return allocations;
 }
 
+// A session allocates its record when it opens and nothing more, over
+// many calls of procedures that loop, nest calls, write and fail.
+const char SESSION_SCRIPT[] =
+    "count = 0\n"
+    "say 'open'\n"
+    "tick: procedure expose count\n"
+    "  arg n\n"
+    "  do i = 1 to n\n"
+    "    count = count + square(i)\n"
+    "  end\n"
+    "  say 'count' count\n"
+    "  return count\n"
+    "square: procedure\n"
+    "  arg k\n"
+    "  return k * k\n"
+    "fail:\n"
+    "  say 1 / 0\n";
+
+bool count_session() {
+    output_length = 0;
+    output_tail[0] = '\0';
+    quern::MemoryScript script;
+    quern::Config config = {};
+    config.reader = quern::memory_reader(script, SESSION_SCRIPT, (int32_t)(sizeof SESSION_SCRIPT - 1));
+    config.console = sink;
+    quern::Session session;
+    allocations = 0;
+    counting = true;
+    quern::Outcome opened = quern::open_session(session, config);
+    long at_opening = allocations;
+    double total = 0;
+    bool calls_ran = true;
+    for (int i = 0; i < 2000; i++) {
+        const double n = i % 10;
+        quern::CallResult result = quern::session_call(session, i % 100 == 99 ? "fail" : "tick", &n, 1);
+        quern::Outcome expected = i % 100 == 99 ? quern::Outcome::ERROR : quern::Outcome::FINISHED;
+        if (result.outcome != expected) calls_ran = false;
+        if (result.has_value) total = result.value;
+    }
+    long after_calls = allocations;
+    quern::close_session(session);
+    counting = false;
+    if (opened != quern::Outcome::FINISHED || !calls_ran || total <= 0) {
+        printf("FAIL: the session did not run cleanly (opening %d, output ending \"%s\")\n", (int)opened, output_tail);
+        return false;
+    }
+    printf("session: %ld allocation(s) at its opening, %ld after 2000 calls\n", at_opening, after_calls);
+    if (at_opening < 1) {
+        printf("FAIL: the session's record was not seen allocated; the counting wrappers are not in use\n");
+        return false;
+    }
+    if (after_calls != at_opening) {
+        printf("FAIL: the session's calls allocated %ld time(s)\n", after_calls - at_opening);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -100,5 +159,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     printf("PASS: both runs allocated %ld time(s)\n", tiny);
+    if (!count_session()) return 1;
+    printf("PASS: a session's calls allocate nothing\n");
     return 0;
 }

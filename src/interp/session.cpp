@@ -1,0 +1,266 @@
+// Sessions: a run whose record is kept after its main program, so that the
+// host can call the script's procedures one at a time. Each call runs under
+// a recovery point of its own, as a call from the main program at its end;
+// whatever way it ends, the record is put back as the main program left
+// it, ready for the next call. Kept in a file of its own, so images that
+// never open a session link none of it.
+#include <cstdlib>
+
+#include "base/names.h"
+#include "interp/call.h"
+#include "interp/interpreter.h"
+#include "interp/recovery.h"
+#include "interp/run.h"
+#include "lex/reserved_names.h"
+#include "quern.h"
+#include "text/memory_reader.h"
+
+namespace quern {
+
+// The way into a Session's private record pointer.
+struct SessionRecord {
+    static Interpreter* of(const Session& session) { return static_cast<Interpreter*>(session.record); }
+    static void set(Session& session, Interpreter* interp) { session.record = interp; }
+};
+
+namespace {
+
+// Releases a session's record: host memory is no longer in use, an
+// allocated record is freed. Only host memory carries the in-use key.
+void release_session_record(Interpreter* interp) {
+    const bool in_host_memory = interp->in_use != 0;
+    interp->in_use = 0;
+#if QUERN_ALLOCATE_RECORD
+    if (!in_host_memory) free(interp);
+#else
+    (void)in_host_memory;
+#endif
+}
+
+// The outcome of a body run under the recovery point, with its message
+// printed; `reported` tells whether the record's message belongs to it.
+Outcome outcome_of_jump(Interpreter& interp, int jump, bool* reported) {
+    switch (jump) {
+        case JUMP_ERROR:
+            print_message(interp);
+            *reported = true;
+            return interp.error_outcome;
+        case JUMP_EXIT:
+            *reported = false;
+            return Outcome::EXITED;
+        default:
+            *reported = false;
+            return Outcome::FINISHED;
+    }
+}
+
+// Before a call: the main program's place, and a fresh budget, hook count,
+// report and console, as a run starts with. The call stands where a call
+// statement of the main program would: one statement in progress.
+void prepare_call(Interpreter& interp) {
+    interp.current_frame = &interp.frames[0];
+    interp.signal = SIGNAL_NONE;
+    interp.loop_name[0] = '\0';
+    interp.has_return_value = 0;
+    interp.expression_depth = 0;
+    interp.statement_depth = 1;
+    interp.steps_left = interp.session_step_budget != 0 ? interp.session_step_budget : UINT64_MAX;
+    interp.steps_to_hook = interp.hook_interval;
+    interp.error_outcome = Outcome::ERROR;
+    interp.error_line = 0;
+    interp.error_column = 0;
+    interp.error_at_cursor = 0;
+    interp.message[0] = '\0';
+    interp.console_failed = 0;
+    interp.deepest_nesting = 0;
+    interp.deepest_expression = 0;
+    interp.deepest_call = 0;
+    interp.most_variables = interp.frames[0].own_vars.count;
+    interp.session_has_value = 0;
+    interp.session_value = 0;
+}
+
+// The host's call, a body for recovery_run: the procedure's row and its
+// values wait in the record (the values where the call binds them).
+void run_session_call(Interpreter& interp) {
+    // A build with a single frame has no room for any call.
+    if (MAX_CALL_FRAMES < 2)
+        runtime_error(interp, "CALL STACK OVERFLOW", interp.procedures.entries[interp.session_procedure].name);
+    double value = 0;
+    interp.session_has_value = call_procedure_row(interp, interp.session_procedure, interp.call_args,
+                                                  interp.call_arg_count, &value);
+    interp.session_value = interp.session_has_value ? value : 0;
+    // A LEAVE or ITERATE that found no loop in the procedure reaches the
+    // main program, as after a call statement of its own.
+    if (interp.signal == SIGNAL_LEAVE || interp.signal == SIGNAL_ITERATE)
+        runtime_error(interp, interp.loop_name[0] ? "LEAVE/ITERATE: LOOP NOT FOUND" : "LEAVE/ITERATE OUTSIDE OF LOOP",
+                      nullptr);
+}
+
+// After a call, however it ended: the main program's place again, nothing
+// in progress.
+void end_call(Interpreter& interp) {
+    interp.current_frame = &interp.frames[0];
+    interp.signal = SIGNAL_NONE;
+    interp.loop_name[0] = '\0';
+    interp.has_return_value = 0;
+    interp.expression_depth = 0;
+    interp.statement_depth = 0;
+}
+
+// The name in upper case, when it can be one of a script's names at all
+// (at most MAX_NAME_LENGTH characters); false for null or a longer text.
+bool upper_name(const char* name, char upper[MAX_NAME_LENGTH + 1]) {
+    if (!name) return false;
+    int length = 0;
+    for (; name[length]; length++) {
+        if (length == MAX_NAME_LENGTH) return false;
+        upper[length] = ascii_upper(name[length]);
+    }
+    upper[length] = '\0';
+    return true;
+}
+
+// A variable's name as a script writes it and the lexer stores it: a
+// letter or underscore, then letters, digits, underscores and single dots,
+// no dot at its end, and no keyword or built-in function's name.
+bool variable_name(const char* name, char upper[MAX_NAME_LENGTH + 1]) {
+    if (!upper_name(name, upper)) return false;
+    if (!(is_ascii_letter((unsigned char)upper[0]) || upper[0] == '_')) return false;
+    char previous = 0;
+    for (const char* c = upper; *c; c++) {
+        const unsigned char u = (unsigned char)*c;
+        if (!(is_ascii_letter(u) || is_ascii_digit(u) || u == '_' || u == '.')) return false;
+        if (u == '.' && previous == '.') return false;
+        previous = *c;
+    }
+    return previous != '.' && !is_reserved_name(upper);
+}
+
+// The session's record for a request, or null with the refusal.
+Interpreter* usable(const Session& session, Outcome* refusal) {
+    Interpreter* interp = SessionRecord::of(session);
+    if (!interp) {
+        *refusal = Outcome::NO_SESSION;
+        return nullptr;
+    }
+    if (interp->session_busy) {
+        *refusal = Outcome::SESSION_BUSY;
+        return nullptr;
+    }
+    return interp;
+}
+
+// The same for the variable requests, with their own codes.
+Interpreter* usable_for_variables(const Session& session, VariableAccess* refusal) {
+    Outcome outcome = Outcome::FINISHED;
+    Interpreter* interp = usable(session, &outcome);
+    if (!interp) *refusal = outcome == Outcome::NO_SESSION ? VariableAccess::NO_SESSION : VariableAccess::SESSION_BUSY;
+    return interp;
+}
+
+CallResult refused(Outcome outcome) { return CallResult{outcome, false, 0}; }
+
+}  // namespace
+
+Outcome open_session(Session& session, const Config& config) {
+    if (SessionRecord::of(session)) return Outcome::SESSION_OPEN;
+    if (const char* refusal = refuse_config(config, true)) return not_started(config, refusal);
+    const char* refusal = nullptr;
+    Interpreter* interp = allocate_record(config, &refusal);
+    if (!interp) return not_started(config, refusal);
+    // A script in memory is read through a position of the session's own.
+    if (is_memory_reader(config.reader)) interp->reader = private_memory_reader(interp->memory_script, config.reader);
+    interp->session_state = SESSION_READY;
+    interp->session_step_budget = config.step_budget;
+    interp->session_report = config.report;
+    // The handle holds the record from here: a host function or hook that
+    // uses the session while its main program runs finds it busy.
+    SessionRecord::set(session, interp);
+
+    interp->session_busy = 1;
+    Outcome outcome;
+    bool reported = true;
+    if (recovery_run(*interp, prepare_run) != 0) {
+        print_message(*interp);
+        outcome = Outcome::NOT_STARTED;
+    } else {
+        outcome = outcome_of_jump(*interp, recovery_run(*interp, run_main_program), &reported);
+    }
+    outcome = finish_run(*interp, outcome, reported, config.report);
+    interp->signal = SIGNAL_NONE;
+    interp->session_busy = 0;
+    if (outcome == Outcome::NOT_STARTED) {
+        SessionRecord::set(session, nullptr);
+        release_session_record(interp);
+        return outcome;
+    }
+    if (outcome == Outcome::EXITED) interp->session_state = SESSION_EXITED;
+    return outcome;
+}
+
+CallResult session_call(Session& session, const char* name, const double* args, int32_t arg_count) {
+    Outcome refusal = Outcome::FINISHED;
+    Interpreter* interp = usable(session, &refusal);
+    if (!interp) return refused(refusal);
+    if (interp->session_state != SESSION_READY) return refused(Outcome::SESSION_ENDED);
+    char upper[MAX_NAME_LENGTH + 1];
+    const ProcedureEntry* entry = upper_name(name, upper) ? find_procedure(interp->procedures, upper) : nullptr;
+    if (!entry) return refused(Outcome::NOT_A_PROCEDURE);
+    if (arg_count < 0 || arg_count > MAX_CALL_ARGS || (arg_count > 0 && !args)) return refused(Outcome::BAD_ARGUMENTS);
+
+    interp->session_busy = 1;
+    interp->session_procedure = (uint8_t)(entry - interp->procedures.entries);
+    for (int32_t i = 0; i < arg_count; i++) interp->call_args[i] = args[i];
+    interp->call_arg_count = arg_count;
+    prepare_call(*interp);
+    bool reported = false;
+    Outcome outcome = outcome_of_jump(*interp, recovery_run(*interp, run_session_call), &reported);
+    // The report's place is found in the frame the call stopped in.
+    outcome = finish_run(*interp, outcome, reported, interp->session_report);
+    end_call(*interp);
+    if (outcome == Outcome::EXITED) interp->session_state = SESSION_EXITED;
+    interp->session_busy = 0;
+    const bool has_value = outcome == Outcome::FINISHED && interp->session_has_value;
+    return CallResult{outcome, has_value, has_value ? interp->session_value : 0};
+}
+
+VariableAccess get_variable(const Session& session, const char* name, double* value) {
+    VariableAccess refusal = VariableAccess::DONE;
+    Interpreter* interp = usable_for_variables(session, &refusal);
+    if (!interp) return refusal;
+    char upper[MAX_NAME_LENGTH + 1];
+    if (!variable_name(name, upper)) return VariableAccess::BAD_NAME;
+    const Variable* variable = find_variable(upper, interp->frames[0].own_vars);
+    if (!variable) return VariableAccess::NO_VARIABLE;
+    if (value) *value = variable->value;
+    return VariableAccess::DONE;
+}
+
+VariableAccess set_variable(Session& session, const char* name, double value) {
+    VariableAccess refusal = VariableAccess::DONE;
+    Interpreter* interp = usable_for_variables(session, &refusal);
+    if (!interp) return refusal;
+    char upper[MAX_NAME_LENGTH + 1];
+    if (!variable_name(name, upper)) return VariableAccess::BAD_NAME;
+    VariableTable& table = interp->frames[0].own_vars;
+    Variable* variable = find_variable(upper, table);
+    if (!variable) {
+        // Checked here: a full table would otherwise end a run that is not going on.
+        if (table.count == MAX_VARIABLES) return VariableAccess::TABLE_FULL;
+        variable = create_variable(*interp, upper, table);
+    }
+    variable->value = value;
+    return VariableAccess::DONE;
+}
+
+Outcome close_session(Session& session) {
+    Outcome refusal = Outcome::FINISHED;
+    Interpreter* interp = usable(session, &refusal);
+    if (!interp) return refusal;
+    release_session_record(interp);
+    SessionRecord::set(session, nullptr);
+    return Outcome::FINISHED;
+}
+
+}  // namespace quern

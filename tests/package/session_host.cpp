@@ -1,0 +1,672 @@
+// A host built against the installed package that drives sessions as an
+// embedder does, through quern.h alone:
+// - a called procedure behaves exactly as when the main program calls it at
+//   its end (output, outcome, report, variables), over a table of cases:
+//   shared variables, PROCEDURE, EXPOSE, ARG, RETURN, errors, EXIT, NUMERIC,
+//   the call stack and the statement nesting bounds;
+// - the main program's variables live on between calls, and the host reads
+//   and sets them;
+// - the step budget, the hook and the stop request apply to each call;
+// - an error ends its call and leaves the session usable; EXIT ends it;
+// - misuse is refused before anything runs, with nothing changed: no
+//   session, a closed or ended one, a name that is no procedure, bad
+//   arguments, and a session used from a host function or hook of its own;
+// - a session's record in the host's memory is in use until it is closed;
+// - two sessions go on at once in two threads.
+// Exits 0 when every case holds, 1 otherwise (naming the cases that failed).
+#include <quern.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int failures = 0;
+
+void expect(bool holds, const char* what, const std::string& detail = "") {
+    if (holds) return;
+    std::printf("FAILED: %s\n%s\n", what, detail.c_str());
+    failures++;
+}
+
+bool append(void* context, const char* text, size_t length) {
+    static_cast<std::string*>(context)->append(text, length);
+    return true;
+}
+
+// A script in memory with a console into a string and a report: the
+// config of a run or of a session.
+struct Host {
+    std::string text;
+    std::string output;
+    quern::RunReport report{};
+    quern::MemoryScript script{};
+    quern::Config config{};
+
+    explicit Host(std::string script_text) : text(std::move(script_text)) {
+        config.reader = quern::memory_reader(script, text.data(), static_cast<int32_t>(text.size()));
+        config.console.write = append;
+        config.console.context = &output;
+        config.report = &report;
+    }
+    // What was written since the last look.
+    std::string take() {
+        std::string taken;
+        taken.swap(output);
+        return taken;
+    }
+};
+
+std::string describe(const quern::RunReport& report) {
+    char text[600];
+    std::snprintf(text, sizeof text, "outcome %d exit %d message [%s] at %d,%d in [%s] nesting %d expression %d call %d variables %d",
+                  static_cast<int>(report.outcome), static_cast<int>(report.exit_value), report.message,
+                  static_cast<int>(report.line), static_cast<int>(report.column), report.procedure,
+                  static_cast<int>(report.deepest_nesting), static_cast<int>(report.deepest_expression),
+                  static_cast<int>(report.deepest_call), static_cast<int>(report.most_variables));
+    return text;
+}
+
+std::string repeat(const char* piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; i++) text += piece;
+    return text;
+}
+
+// ---- A call in a session against the same call made by the main program ----
+
+struct Case {
+    const char* what;
+    std::string setup;       // the main program
+    std::string procedures;  // the labels after it
+    const char* call;        // the procedure called
+    std::vector<double> args;
+    const char* variable;    // a main program variable to compare afterwards, or null
+};
+
+std::string call_statement(const Case& c) {
+    std::string text = std::string(c.call) + "(";
+    for (size_t i = 0; i < c.args.size(); i++) text += (i ? ", " : "") + std::to_string(static_cast<long>(c.args[i]));
+    return text + ")\n";
+}
+
+void check_same_as_main_program_call(const Case& c) {
+    // The main program makes the call as its last statement, and then
+    // shows the variable.
+    std::string after = c.variable ? std::string("say 'after' ") + c.variable + "\n" : "";
+    Host run_host(c.setup + call_statement(c) + after + c.procedures);
+    quern::Outcome run_outcome = quern::run(run_host.config);
+
+    Host host(c.setup + c.procedures);
+    quern::Session session;
+    quern::Outcome opened = quern::open_session(session, host.config);
+    expect(opened == quern::Outcome::FINISHED, c.what, "the main program did not finish: " + host.output);
+    quern::CallResult result = quern::session_call(session, c.call, c.args.data(), static_cast<int32_t>(c.args.size()));
+    std::string output = host.output;
+    if (c.variable && result.outcome == quern::Outcome::FINISHED) {
+        double value = 0;
+        expect(quern::get_variable(session, c.variable, &value) == quern::VariableAccess::DONE, c.what,
+               "the variable cannot be read");
+        output += "after " + std::to_string(static_cast<long>(value)) + "\n";
+    }
+    // A run that ends normally after the call is FINISHED; the call too.
+    expect(result.outcome == run_outcome, c.what,
+           "outcome " + std::to_string(static_cast<int>(result.outcome)) + ", the main program's call gives " +
+               std::to_string(static_cast<int>(run_outcome)));
+    expect(output == run_host.output, c.what, "session:\n" + output + "main program's call:\n" + run_host.output);
+    // Everything in the report but the place in the file (one line lower
+    // in the run, below the call statement).
+    host.report.file_line = run_host.report.file_line;
+    host.report.file_column = run_host.report.file_column;
+    // The main program's call statement opens an argument list, which the
+    // host's call does not.
+    if (host.report.deepest_expression == 0) host.report.deepest_expression = 1;
+    expect(describe(host.report) == describe(run_host.report), c.what,
+           "session: " + describe(host.report) + "\nmain program's call: " + describe(run_host.report));
+    expect(quern::close_session(session) == quern::Outcome::FINISHED, c.what, "the session does not close");
+}
+
+void check_calls_as_from_the_main_program() {
+    const Case cases[] = {
+        {"a procedure without PROCEDURE shares the main program's variables", "count = 5\n",
+         "bump:\n  count = count + 1\n  say 'count' count\n  return count * 2\n", "bump", {}, "count"},
+        {"PROCEDURE EXPOSE copies in and back; the procedure's own variables stay its own", "count = 5\nown = 1\n",
+         "keep: procedure expose count\n  count = count + 10\n  own = 7\n  say count own\n", "keep", {}, "own"},
+        {"EXPOSE copies back at the end of the text too", "count = 5\n",
+         "keep: procedure expose count\n  count = count * 3\n", "keep", {}, "count"},
+        {"a PROCEDURE does not see the main program's variables", "count = 5\n",
+         "private: procedure\n  say count\n", "private", {}, nullptr},
+        {"ARG binds the call's values and RETURN gives one", "",
+         "sum: procedure\n  arg a, b\n  say a + b\n  return a * b\n", "sum", {3, 4}, nullptr},
+        {"ARG with a value missing", "", "two: procedure\n  arg a, b\n", "two", {1}, nullptr},
+        {"calls nest as deep as below a call of the main program", "",
+         "deep: procedure\n  arg n\n  say 'depth' n\n  deep(n + 1)\n", "deep", {1}, nullptr},
+        {"statements nest as deep as in a call of the main program",
+         "", "nested:\n" + repeat("do\n", 98) + "say 'deepest'\n" + repeat("end\n", 98), "nested", {}, nullptr},
+        {"one statement more is too deep, as in a call of the main program", "",
+         "nested:\n" + repeat("do\n", 99) + "say 'deepest'\n" + repeat("end\n", 99), "nested", {}, nullptr},
+        {"an error in the procedure", "x = 2\n", "bad:\n  x = x + 1\n  say 1 / (x - 3)\n", "bad", {}, nullptr},
+        {"a lexical error in the procedure", "", "lex:\n  say 'open\n", "lex", {}, nullptr},
+        {"EXIT in the procedure", "", "quit:\n  say 'bye'\n  exit 7\n", "quit", {}, nullptr},
+        {"NUMERIC set by the main program holds in the call", "numeric digits 4\n", "third:\n  say 1 / 3\n",
+         "third", {}, nullptr},
+        {"a procedure calling another", "total = 0\n",
+         "outer:\n  arg n\n  do i = 1 to n\n    total = total + inner(i)\n  end\n  say total\n"
+         "inner: procedure\n  arg k\n  return k * k\n",
+         "outer", {4}, "total"},
+    };
+    for (const Case& c : cases) check_same_as_main_program_call(c);
+}
+
+// ---- Variables, values and errors across calls -------------------------------
+
+const char COUNTER_SCRIPT[] =
+    "count = 0\n"
+    "say 'ready'\n"
+    "tick:\n"
+    "  count = count + 1\n"
+    "  return count\n"
+    "report: procedure expose count\n"
+    "  say 'count is' count\n"
+    "nothing:\n"
+    "  return\n"
+    "fail:\n"
+    "  count = count + 100\n"
+    "  say 1 / 0\n"
+    "spin: procedure\n"
+    "  arg n\n"
+    "  do i = 1 to n\n"
+    "  end\n"
+    "  return n\n"
+    "stray:\n"
+    "  leave\n"
+    "end\n"
+    "quit:\n"
+    "  exit count\n";
+
+void check_state_between_calls() {
+    Host host(COUNTER_SCRIPT);
+    quern::Session session;
+    expect(!session.is_open(), "a new session is not open");
+    expect(quern::open_session(session, host.config) == quern::Outcome::FINISHED && host.take() == "ready\n" &&
+               session.is_open(),
+           "the main program runs at the opening");
+    for (int i = 1; i <= 3; i++) {
+        quern::CallResult result = quern::session_call(session, "tick");
+        expect(result.outcome == quern::Outcome::FINISHED && result.has_value && result.value == i,
+               "each call gives its value, the counter lives on", std::to_string(result.value));
+    }
+    double count = 0;
+    expect(quern::get_variable(session, "COUNT", &count) == quern::VariableAccess::DONE && count == 3,
+           "the host reads the main program's variable");
+    expect(quern::set_variable(session, "count", 40) == quern::VariableAccess::DONE, "the host sets it");
+    quern::session_call(session, "Report");
+    expect(host.take() == "count is 40\n", "a procedure sees what the host set (names in any case)");
+    expect(quern::set_variable(session, "fresh", 2.5) == quern::VariableAccess::DONE &&
+               quern::get_variable(session, "FRESH", &count) == quern::VariableAccess::DONE && count == 2.5,
+           "the host creates a variable");
+
+    quern::CallResult none = quern::session_call(session, "nothing");
+    expect(none.outcome == quern::Outcome::FINISHED && !none.has_value && none.value == 0,
+           "a bare RETURN gives no value");
+
+    // An error ends the call with its report and leaves the session usable,
+    // the variables as the failed statement left them.
+    quern::CallResult failed = quern::session_call(session, "fail");
+    expect(failed.outcome == quern::Outcome::ERROR && !failed.has_value, "an error ends the call as ERROR");
+    expect(host.take() == "REXX ERROR:<4,1> DIVISION BY ZERO\n", "the error's report goes to the console",
+           host.output);
+    expect(std::strcmp(host.report.message, "REXX ERROR:<4,1> DIVISION BY ZERO") == 0 &&
+               std::strcmp(host.report.procedure, "FAIL") == 0 && host.report.file_line == 12 &&
+               host.report.file_column == 12 && host.report.outcome == quern::Outcome::ERROR,
+           "the report tells where the call failed",
+           describe(host.report) + " file " + std::to_string(host.report.file_line) + "," +
+               std::to_string(host.report.file_column));
+    expect(quern::get_variable(session, "count", &count) == quern::VariableAccess::DONE && count == 140,
+           "the variables stay as the failed statement left them");
+    quern::CallResult after = quern::session_call(session, "tick");
+    expect(after.outcome == quern::Outcome::FINISHED && after.value == 141 && host.report.message[0] == '\0' &&
+               host.report.outcome == quern::Outcome::FINISHED && host.report.deepest_call == 1,
+           "the session goes on after an error, with a fresh report", describe(host.report));
+
+    quern::CallResult stray = quern::session_call(session, "stray");
+    expect(stray.outcome == quern::Outcome::ERROR &&
+               std::strstr(host.report.message, "LEAVE/ITERATE OUTSIDE OF LOOP") != nullptr,
+           "a LEAVE without a loop reaches the main program, as after its own call", host.take());
+
+    // The main program's name calls it again, as a script's MAIN() does.
+    quern::CallResult again = quern::session_call(session, "main");
+    expect(again.outcome == quern::Outcome::FINISHED && host.take() == "ready\n" &&
+               quern::get_variable(session, "count", &count) == quern::VariableAccess::DONE && count == 0,
+           "MAIN runs the main program's text again as a procedure");
+
+    // EXIT ends the session: its value is reported, later calls are refused,
+    // the variables can still be read until it is closed.
+    quern::session_call(session, "tick");
+    quern::CallResult quit = quern::session_call(session, "quit");
+    expect(quit.outcome == quern::Outcome::EXITED && host.report.exit_value == 1 && !quit.has_value,
+           "EXIT ends the call as EXITED with its value");
+    quern::CallResult ended = quern::session_call(session, "tick");
+    expect(ended.outcome == quern::Outcome::SESSION_ENDED && host.take().empty(), "calls after EXIT are refused");
+    expect(quern::get_variable(session, "count", &count) == quern::VariableAccess::DONE && count == 1,
+           "the variables can be read after EXIT");
+    expect(quern::close_session(session) == quern::Outcome::FINISHED && !session.is_open(), "the session closes");
+    expect(quern::close_session(session) == quern::Outcome::NO_SESSION, "a second close is refused");
+    expect(quern::session_call(session, "tick").outcome == quern::Outcome::NO_SESSION &&
+               quern::get_variable(session, "count", &count) == quern::VariableAccess::NO_SESSION &&
+               quern::set_variable(session, "count", 1) == quern::VariableAccess::NO_SESSION,
+           "a closed session refuses everything");
+}
+
+// ---- How the main program ends ---------------------------------------------------
+
+void check_openings() {
+    {
+        Host host("say 'setting up'\nexit 3\ntick:\n  return 1\n");
+        quern::Session session;
+        expect(quern::open_session(session, host.config) == quern::Outcome::EXITED && session.is_open() &&
+                   host.report.exit_value == 3,
+               "EXIT in the main program: the session opens ended");
+        expect(quern::session_call(session, "tick").outcome == quern::Outcome::SESSION_ENDED,
+               "and refuses calls");
+        quern::close_session(session);
+    }
+    {
+        Host host("x = 1\nsay y\nx = 2\ntick:\n  x = x + 1\n  return x\n");
+        quern::Session session;
+        expect(quern::open_session(session, host.config) == quern::Outcome::ERROR &&
+                   host.output == "REXX ERROR:<3,1> UNKNOWN VARIABLE Y\n",
+               "an error in the main program is reported", host.output);
+        quern::CallResult result = quern::session_call(session, "tick");
+        expect(result.outcome == quern::Outcome::FINISHED && result.value == 2,
+               "the session is open with the variables the main program left");
+        expect(quern::open_session(session, host.config) == quern::Outcome::SESSION_OPEN,
+               "an open session cannot be opened again");
+        expect(quern::session_call(session, "tick").value == 3, "and is left as it was");
+        quern::close_session(session);
+    }
+    struct {
+        const char* what;
+        const char* script;
+        bool hook_without_interval;
+        const char* message;
+    } refusals[] = {
+        {"a hook without interval", "say 1\n", true, "REXX ERROR: HOOK INTERVAL IS 0\n"},
+        {"a faulty label", "say 1\nsay:\n", false, nullptr},
+        {"a faulty first token", "'open\n", false, nullptr},
+    };
+    for (const auto& refusal : refusals) {
+        Host host(refusal.script);
+        if (refusal.hook_without_interval) host.config.hook = [](void*) { return true; };
+        quern::Session session;
+        quern::Outcome outcome = quern::open_session(session, host.config);
+        quern::RunReport session_report = host.report;
+        std::string session_output = host.output;
+        Host run_host(refusal.script);
+        if (refusal.hook_without_interval) run_host.config.hook = [](void*) { return true; };
+        quern::run(run_host.config);
+        expect(outcome == quern::Outcome::NOT_STARTED && !session.is_open() && session_output == run_host.output &&
+                   describe(session_report) == describe(run_host.report),
+               refusal.what, session_output + " / " + run_host.output);
+        if (refusal.message) expect(session_output == refusal.message, refusal.what, session_output);
+        expect(quern::session_call(session, "x").outcome == quern::Outcome::NO_SESSION, refusal.what,
+               "a session that did not open takes no calls");
+    }
+}
+
+// ---- Bounds per call -------------------------------------------------------------
+
+int hook_calls = 0;
+int hook_stops_at = -1;
+
+bool counting_hook(void*) {
+    hook_calls++;
+    return hook_calls != hook_stops_at;
+}
+
+void check_bounds_per_call() {
+    Host host(COUNTER_SCRIPT);
+    std::atomic<bool> stop{false};
+    host.config.step_budget = 40;
+    host.config.hook = counting_hook;
+    host.config.hook_interval = 10;
+    host.config.stop_request = &stop;
+    quern::Session session;
+    expect(quern::open_session(session, host.config) == quern::Outcome::FINISHED && host.take() == "ready\n",
+           "a session with bounds opens");
+    // spin(n) takes 1 + 1 + n + 1 + ... steps: 30 passes fit a budget of
+    // 40, and each call has the whole budget again.
+    const double thirty = 30;
+    for (int i = 0; i < 5; i++) {
+        quern::CallResult result = quern::session_call(session, "spin", &thirty, 1);
+        expect(result.outcome == quern::Outcome::FINISHED && result.value == 30, "each call has the whole budget");
+    }
+    const double hundred = 100;
+    quern::CallResult exhausted = quern::session_call(session, "spin", &hundred, 1);
+    expect(exhausted.outcome == quern::Outcome::BUDGET_EXHAUSTED &&
+               host.output == "REXX ERROR: STEP BUDGET EXHAUSTED\n",
+           "a call past the budget ends as BUDGET_EXHAUSTED", host.output);
+    host.take();
+    expect(quern::session_call(session, "spin", &thirty, 1).outcome == quern::Outcome::FINISHED,
+           "the next call has its budget again");
+
+    // The hook runs every 10 steps of each call, counted from the call's
+    // start: five calls of 2 steps each never reach it.
+    hook_calls = 0;
+    for (int i = 0; i < 5; i++) quern::session_call(session, "tick");
+    expect(hook_calls == 0, "the hook's count starts again with each call", std::to_string(hook_calls));
+    hook_stops_at = 2;
+    quern::CallResult stopped = quern::session_call(session, "spin", &thirty, 1);
+    expect(stopped.outcome == quern::Outcome::STOPPED && hook_calls == 2 && host.report.outcome == quern::Outcome::STOPPED,
+           "a hook that returns false stops the call");
+    hook_stops_at = -1;
+    expect(quern::session_call(session, "tick").outcome == quern::Outcome::FINISHED, "the next call runs");
+
+    stop = true;
+    double before = 0, after = 0;
+    quern::get_variable(session, "count", &before);
+    expect(quern::session_call(session, "tick").outcome == quern::Outcome::STOPPED &&
+               quern::get_variable(session, "count", &after) == quern::VariableAccess::DONE && after == before,
+           "the stop request stops a call before its first statement");
+    stop = false;
+    expect(quern::session_call(session, "tick").outcome == quern::Outcome::FINISHED, "cleared, the calls run again");
+    quern::close_session(session);
+}
+
+// ---- Refusals --------------------------------------------------------------------
+
+quern::HostResult sensor(const double*, int, double* result, quern::HostCall&) noexcept {
+    *result = 1;
+    return quern::HostResult::VALUE;
+}
+
+void check_refusals() {
+    Host host(COUNTER_SCRIPT);
+    quern::HostFunction rows[1];
+    quern::HostFunctions functions = {rows, 1, 0};
+    quern::register_function(functions, "sensor", 0, 0, sensor);
+    host.config.functions = &functions;
+    quern::Session session;
+    quern::open_session(session, host.config);
+    host.take();
+    quern::session_call(session, "tick");
+    // The report stays as the last call left it, and nothing runs.
+    const std::string report_before = describe(host.report);
+    const std::string long_name(300, 'a');
+    const std::string one_too_long(quern::limits::MAX_NAME_LENGTH + 1, 'T');
+    const double five[5] = {1, 2, 3, 4, 5};
+    struct {
+        const char* what;
+        const char* name;
+        const double* args;
+        int32_t count;
+        quern::Outcome outcome;
+    } refusals[] = {
+        {"an unknown name", "nosuch", nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
+        {"a built-in function", "sqrt", five, 1, quern::Outcome::NOT_A_PROCEDURE},
+        {"a host function", "sensor", nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
+        {"a keyword", "say", nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
+        {"no name", nullptr, nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
+        {"an empty name", "", nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
+        {"a name longer than any", long_name.c_str(), nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
+        {"a name one character longer than a name may be", one_too_long.c_str(), nullptr, 0,
+         quern::Outcome::NOT_A_PROCEDURE},
+        {"a label's name with a colon", "tick:", nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
+        {"too many arguments", "tick", five, 5, quern::Outcome::BAD_ARGUMENTS},
+        {"a negative count", "tick", five, -1, quern::Outcome::BAD_ARGUMENTS},
+        {"values missing", "tick", nullptr, 2, quern::Outcome::BAD_ARGUMENTS},
+    };
+    for (const auto& refusal : refusals) {
+        quern::CallResult result = quern::session_call(session, refusal.name, refusal.args, refusal.count);
+        expect(result.outcome == refusal.outcome && !result.has_value, refusal.what,
+               std::to_string(static_cast<int>(result.outcome)));
+        expect(host.output.empty() && describe(host.report) == report_before, refusal.what,
+               "a refused call wrote or reported something: " + host.output + describe(host.report));
+    }
+    double count = 0;
+    quern::get_variable(session, "count", &count);
+    expect(count == 1, "refused calls ran nothing");
+
+    // Variable names.
+    struct {
+        const char* name;
+        quern::VariableAccess get;
+        quern::VariableAccess set;
+    } names[] = {
+        {"count", quern::VariableAccess::DONE, quern::VariableAccess::DONE},
+        {"a.b", quern::VariableAccess::NO_VARIABLE, quern::VariableAccess::DONE},
+        {"_x9", quern::VariableAccess::NO_VARIABLE, quern::VariableAccess::DONE},
+        {"missing", quern::VariableAccess::NO_VARIABLE, quern::VariableAccess::DONE},
+        {"9lives", quern::VariableAccess::BAD_NAME, quern::VariableAccess::BAD_NAME},
+        {"a..b", quern::VariableAccess::BAD_NAME, quern::VariableAccess::BAD_NAME},
+        {"a.", quern::VariableAccess::BAD_NAME, quern::VariableAccess::BAD_NAME},
+        {"a b", quern::VariableAccess::BAD_NAME, quern::VariableAccess::BAD_NAME},
+        {"say", quern::VariableAccess::BAD_NAME, quern::VariableAccess::BAD_NAME},
+        {"Sqrt", quern::VariableAccess::BAD_NAME, quern::VariableAccess::BAD_NAME},
+        {"", quern::VariableAccess::BAD_NAME, quern::VariableAccess::BAD_NAME},
+        {nullptr, quern::VariableAccess::BAD_NAME, quern::VariableAccess::BAD_NAME},
+        {long_name.c_str(), quern::VariableAccess::BAD_NAME, quern::VariableAccess::BAD_NAME},
+    };
+    for (const auto& name : names) {
+        const char* shown = name.name ? name.name : "(null)";
+        expect(quern::get_variable(session, name.name, &count) == name.get, "get_variable's answer", shown);
+        expect(quern::set_variable(session, name.name, 1) == name.set, "set_variable's answer", shown);
+    }
+    // The main program's table is full at MAX_VARIABLES.
+    quern::VariableAccess access = quern::VariableAccess::DONE;
+    int created = 0;
+    for (int i = 0; i < 1000 && access == quern::VariableAccess::DONE; i++) {
+        char name[16];
+        std::snprintf(name, sizeof name, "v%d", i);
+        access = quern::set_variable(session, name, i);
+        if (access == quern::VariableAccess::DONE) created++;
+    }
+    expect(access == quern::VariableAccess::TABLE_FULL, "a full table is refused");
+    expect(quern::set_variable(session, "count", 5) == quern::VariableAccess::DONE,
+           "a full table still takes values of its variables");
+    quern::CallResult result = quern::session_call(session, "tick");
+    expect(result.outcome == quern::Outcome::FINISHED && result.value == 6 && host.report.most_variables == quern::limits::MAX_VARIABLES,
+           "the session goes on with a full table", describe(host.report));
+
+    quern::Session never_opened;
+    expect(quern::session_call(never_opened, "tick").outcome == quern::Outcome::NO_SESSION &&
+               quern::close_session(never_opened) == quern::Outcome::NO_SESSION,
+           "a session never opened refuses calls and closing");
+    quern::close_session(session);
+}
+
+// ---- A session used from its own callbacks ---------------------------------------
+
+struct Reentry {
+    quern::Session* session;
+    quern::Outcome call;
+    quern::Outcome close;
+    quern::Outcome open;
+    quern::VariableAccess get;
+    quern::VariableAccess set;
+    Host* host;
+};
+
+void try_everything(Reentry& reentry) {
+    double value = 0;
+    reentry.call = quern::session_call(*reentry.session, "tick").outcome;
+    reentry.close = quern::close_session(*reentry.session);
+    reentry.open = quern::open_session(*reentry.session, reentry.host->config);
+    reentry.get = quern::get_variable(*reentry.session, "count", &value);
+    reentry.set = quern::set_variable(*reentry.session, "count", 99);
+}
+
+quern::HostResult reenter(const double*, int, double* result, quern::HostCall& call) noexcept {
+    try_everything(*static_cast<Reentry*>(call.user));
+    *result = 0;
+    return quern::HostResult::VALUE;
+}
+
+bool reentering_hook(void* user) {
+    try_everything(*static_cast<Reentry*>(user));
+    return true;
+}
+
+void check_reentry() {
+    for (bool from_hook : {false, true}) {
+        const char* what = from_hook ? "from its hook" : "from a host function";
+        Host host("count = 0\nreentry:\n  count = count + reenter()\n  return count\ntick:\n  count = count + 1\n");
+        quern::HostFunction rows[1];
+        quern::HostFunctions functions = {rows, 1, 0};
+        quern::register_function(functions, "reenter", 0, 0, reenter);
+        quern::Session session;
+        Reentry reentry{&session, {}, {}, {}, {}, {}, &host};
+        host.config.functions = &functions;
+        host.config.user = &reentry;
+        if (from_hook) {
+            host.config.hook = reentering_hook;
+            host.config.hook_interval = 1;
+        }
+        quern::Outcome opened = quern::open_session(session, host.config);
+        if (from_hook) {
+            expect(opened == quern::Outcome::FINISHED && reentry.call == quern::Outcome::SESSION_BUSY,
+                   "a session refuses its hook's use while its main program runs");
+        }
+        reentry = Reentry{&session, {}, {}, {}, {}, {}, &host};
+        quern::CallResult result = quern::session_call(session, "reentry");
+        expect(result.outcome == quern::Outcome::FINISHED && result.value == 0, what, host.output);
+        expect(reentry.call == quern::Outcome::SESSION_BUSY && reentry.close == quern::Outcome::SESSION_BUSY &&
+                   reentry.open == quern::Outcome::SESSION_OPEN && reentry.get == quern::VariableAccess::SESSION_BUSY &&
+                   reentry.set == quern::VariableAccess::SESSION_BUSY,
+               what, "a session used from its own callback is not refused");
+        expect(session.is_open() && quern::session_call(session, "tick").outcome == quern::Outcome::FINISHED, what,
+               "the session goes on");
+        quern::close_session(session);
+    }
+}
+
+// ---- Record memory ---------------------------------------------------------------
+
+void check_host_memory() {
+    alignas(quern::RECORD_ALIGNMENT) static unsigned char storage[quern::RECORD_SIZE];
+    Host host(COUNTER_SCRIPT);
+    host.config.record_memory = storage;
+    host.config.record_memory_size = sizeof storage;
+    quern::Session session;
+    expect(quern::open_session(session, host.config) == quern::Outcome::FINISHED, "a session in the host's memory");
+    for (int i = 0; i < 10; i++) quern::session_call(session, "tick");
+    expect(quern::session_call(session, "tick").value == 11, "its calls keep their state in that memory");
+
+    // While the session is open its memory is in use.
+    Host intruder("say 'intruder'\n");
+    intruder.config.record_memory = storage;
+    intruder.config.record_memory_size = sizeof storage;
+    expect(quern::run(intruder.config) == quern::Outcome::NOT_STARTED &&
+               intruder.output == "REXX ERROR: RECORD MEMORY IN USE\n",
+           "a run in an open session's memory is refused", intruder.output);
+    quern::Session second;
+    expect(quern::open_session(second, intruder.config) == quern::Outcome::NOT_STARTED && !second.is_open(),
+           "so is a second session");
+    expect(quern::session_call(session, "tick").value == 12, "the session is unharmed");
+
+    quern::close_session(session);
+    intruder.take();
+    expect(quern::run(intruder.config) == quern::Outcome::FINISHED && intruder.output == "intruder\n",
+           "once closed, the memory takes a run");
+
+    // A session in memory too small is refused as a run is.
+    Host small(COUNTER_SCRIPT);
+    small.config.record_memory = storage;
+    small.config.record_memory_size = sizeof storage - 1;
+    expect(quern::open_session(second, small.config) == quern::Outcome::NOT_STARTED &&
+               small.output == "REXX ERROR: RECORD MEMORY TOO SMALL\n" && !second.is_open(),
+           "too small memory is refused", small.output);
+}
+
+// ---- Two sessions in two threads ---------------------------------------------------
+
+void check_two_threads() {
+    static const char SCRIPT[] =
+        "arg start\n"
+        "total = start\n"
+        "add: procedure expose total\n"
+        "  arg n\n"
+        "  total = total + square(n)\n"
+        "  return total\n"
+        "square: procedure\n"
+        "  arg k\n"
+        "  return k * k\n";
+    quern::MemoryScript shared{};
+    const quern::Reader reader = quern::memory_reader(shared, SCRIPT, static_cast<int32_t>(sizeof SCRIPT - 1));
+    int wrong[2] = {0, 0};
+    std::thread threads[2];
+    for (int t = 0; t < 2; t++) {
+        threads[t] = std::thread([t, &reader, &wrong] {
+            const double start = 1000 * t;
+            quern::Config config{};
+            config.reader = reader;
+            config.main_args = &start;
+            config.main_arg_count = 1;
+            quern::Session session;
+            if (quern::open_session(session, config) != quern::Outcome::FINISHED) wrong[t]++;
+            double expected = start;
+            for (int i = 1; i <= 300; i++) {
+                const double n = i % 17;
+                expected += n * n;
+                quern::CallResult result = quern::session_call(session, "add", &n, 1);
+                if (result.outcome != quern::Outcome::FINISHED || result.value != expected) wrong[t]++;
+            }
+            double total = 0;
+            if (quern::get_variable(session, "total", &total) != quern::VariableAccess::DONE || total != expected)
+                wrong[t]++;
+            if (quern::close_session(session) != quern::Outcome::FINISHED) wrong[t]++;
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    expect(wrong[0] == 0 && wrong[1] == 0, "two sessions in two threads keep their own state",
+           std::to_string(wrong[0]) + " " + std::to_string(wrong[1]));
+    expect(shared.offset == 0, "sessions never move a shared script's position");
+}
+
+// ---- The console failing in a call ---------------------------------------------------
+
+bool console_works = true;
+
+bool flaky_write(void* context, const char* text, size_t length) {
+    if (!console_works) return false;
+    static_cast<std::string*>(context)->append(text, length);
+    return true;
+}
+
+void check_console_failure() {
+    Host host(COUNTER_SCRIPT);
+    host.config.console.write = flaky_write;
+    quern::Session session;
+    quern::open_session(session, host.config);
+    console_works = false;
+    quern::CallResult failed = quern::session_call(session, "report");
+    expect(failed.outcome == quern::Outcome::ERROR &&
+               std::strcmp(host.report.message, "REXX ERROR: CONSOLE WRITE FAILED") == 0,
+           "output lost in a call ends it as an error", describe(host.report));
+    console_works = true;
+    host.take();
+    expect(quern::session_call(session, "report").outcome == quern::Outcome::FINISHED &&
+               host.output == "count is 0\n",
+           "the next call writes again", host.output);
+    quern::close_session(session);
+}
+
+}  // namespace
+
+int main() {
+    check_calls_as_from_the_main_program();
+    check_state_between_calls();
+    check_openings();
+    check_bounds_per_call();
+    check_refusals();
+    check_reentry();
+    check_host_memory();
+    check_two_threads();
+    check_console_failure();
+    if (failures == 0) std::printf("session host: every case holds\n");
+    return failures == 0 ? 0 : 1;
+}
