@@ -185,13 +185,15 @@ bool register_functions() {
            quern::register_function(functions, "TICKS", 0, 0, ticks) == quern::Registration::DONE;
 }
 
-quern::Outcome run_script(const char* bytes, int32_t size, quern::RunReport& report) {
-    quern::MemoryScript script;
+// The board's config for a script in flash: the UART console, the board's
+// functions, the watchdog hook, the stop button and the static record. A
+// runaway script must not hang the board: its statements are bounded.
+quern::Config board_config(quern::MemoryScript& script, const char* bytes, int32_t size, uint64_t step_budget,
+                           quern::RunReport& report) {
     quern::Config config = {};
     config.reader = quern::memory_reader(script, bytes, size);
     config.console = quern_embed::char_console(UART);
-    // A runaway script must not hang the board: bound the statements.
-    config.step_budget = 100000;
+    config.step_budget = step_budget;
     config.user = &board;
     config.functions = &functions;
     config.hook = feed_watchdog;
@@ -200,7 +202,12 @@ quern::Outcome run_script(const char* bytes, int32_t size, quern::RunReport& rep
     config.report = &report;
     config.record_memory = quern_record;
     config.record_memory_size = quern_record_bytes;
-    return quern::run(config);
+    return config;
+}
+
+quern::Outcome run_script(const char* bytes, int32_t size, quern::RunReport& report) {
+    quern::MemoryScript script;
+    return quern::run(board_config(script, bytes, size, 100000, report));
 }
 
 // The functions that print a line are kept out of line: a line's buffer then
@@ -273,19 +280,8 @@ __attribute__((noinline)) void print_session_end(quern::Outcome closed, double p
 // the runs (one at a time), and a call for each event of the table.
 __attribute__((noinline)) bool run_events(quern::RunReport& report) {
     quern::MemoryScript script;
-    quern::Config config = {};
-    config.reader = quern::memory_reader(script, EVENT_SCRIPT, (int32_t)(sizeof EVENT_SCRIPT - 1));
-    config.console = quern_embed::char_console(UART);
-    // Each event's call has this budget of its own, and the hook.
-    config.step_budget = 1000;
-    config.user = &board;
-    config.functions = &functions;
-    config.hook = feed_watchdog;
-    config.hook_interval = HOOK_INTERVAL;
-    config.stop_request = &stop_button;
-    config.report = &report;
-    config.record_memory = quern_record;
-    config.record_memory_size = quern_record_bytes;
+    // Each event's call has a budget of its own, and the hook.
+    quern::Config config = board_config(script, EVENT_SCRIPT, (int32_t)(sizeof EVENT_SCRIPT - 1), 1000, report);
     quern::Session session;
     if (quern::open_session(session, config) != quern::Outcome::FINISHED) {
         quern::close_session(session);
