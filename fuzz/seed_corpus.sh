@@ -25,6 +25,54 @@ while IFS= read -r -d '' script; do
   fi
 done < <(find tests/scripts examples -name '*.rex' -print0 | sort -z)
 
+# Conditions met again at every pass of a loop, each failing on a later
+# pass at another operator's place: a zero divisor or a variable that is
+# not there yet, at every position of a chain of operators, so the
+# differential fuzzer compares conditions evaluated from their compiled
+# forms with the same conditions read from their tokens.
+python3 - "$out/script" <<'PY'
+import os, sys
+operators = ["+", "-", "*", "/", "%", "//", "**"]
+comparisons = ["=", "/=", "<", "<=", ">", ">="]
+logic = ["&", "|", "&&"]
+divisions = ["/", "//", "%"]
+n = 0
+for fault in ("divisor", "unknown"):
+    for place in range(3 if fault == "divisor" else 4):
+        for op in operators:
+            terms = ["a", "(b + 1)", "c", "d"]
+            ops = [op, op, op]
+            if fault == "divisor":
+                ops[place] = divisions[n % len(divisions)]
+                terms[place + 1] = "(k - 3)"
+            else:
+                terms[place] = "late"
+            expression = terms[0] + "".join(" %s %s" % (o, t) for o, t in zip(ops, terms[1:]))
+            comparison = comparisons[n % len(comparisons)]
+            join = logic[n % len(logic)]
+            condition = "(%s) %s 1 %s \\k = 2" % (expression, comparison, join)
+            if fault == "divisor":
+                script = ("a = 2\nb = 3\nc = 5\nd = 7\n"
+                          "do k = 1 to 5\n"
+                          "  if %s then say k 'yes'\n"
+                          "  else say k 'no'\n"
+                          "end\n" % condition)
+            else:
+                # A procedure's own variable, there only on its first calls.
+                script = ("do k = 1 to 5\n"
+                          "  say k test(k)\n"
+                          "end\n"
+                          "exit\n"
+                          "test: procedure\n"
+                          "  arg k\n"
+                          "  a = 2\n  b = 3\n  c = 5\n  d = 7\n"
+                          "  if k < 4 then late = 1\n"
+                          "  if %s then return 1\n"
+                          "  return 0\n" % condition)
+            with open(os.path.join(sys.argv[1], "condition_%03d" % n), "w") as f:
+                f.write(script)
+            n += 1
+PY
 # Little-endian doubles: zeros, ones, powers of ten at the plain/exponential
 # borders, rounding carries, the extremes and subnormals, NaN and infinities.
 python3 - "$out/number_format" <<'PY'

@@ -74,6 +74,11 @@
 #ifndef QUERN_REPLAY_TOKENS
 #define QUERN_REPLAY_TOKENS 1024
 #endif
+// Bytes per text, with replay, for the compiled forms of its conditions; a
+// condition whose form does not fit is evaluated from its tokens.
+#ifndef QUERN_REPLAY_FORM_BYTES
+#define QUERN_REPLAY_FORM_BYTES 4096
+#endif
 
 // Where a run's record comes from when the host hands it no memory
 // (Config.record_memory): 1 allocates it with calloc and frees it at the
@@ -114,6 +119,8 @@ static_assert(SOURCE_BUFFER_SIZE >= SOURCE_LINE_SIZE && SOURCE_BUFFER_SIZE <= 65
               "QUERN_SOURCE_BUFFER_SIZE: 256 to 65535");
 static_assert(MAX_EXPRESSION_DEPTH >= 4 && MAX_EXPRESSION_DEPTH <= 1000, "QUERN_MAX_EXPRESSION_DEPTH: 4 to 1000");
 static_assert(QUERN_REPLAY_TOKENS >= 16 && QUERN_REPLAY_TOKENS <= 2700, "QUERN_REPLAY_TOKENS: 16 to 2700");
+static_assert(QUERN_REPLAY_FORM_BYTES >= 0 && QUERN_REPLAY_FORM_BYTES <= 65520 && QUERN_REPLAY_FORM_BYTES % 8 == 0,
+              "QUERN_REPLAY_FORM_BYTES: 0 to 65520, a multiple of 8");
 static_assert(MAX_NESTING_DEPTH >= 4 && MAX_NESTING_DEPTH <= 1000, "QUERN_MAX_NESTING_DEPTH: 4 to 1000");
 static_assert(QUERN_ALLOCATE_RECORD == 0 || QUERN_ALLOCATE_RECORD == 1, "QUERN_ALLOCATE_RECORD: 0 or 1");
 

@@ -2,26 +2,13 @@
 
 #include <cmath>
 
-#include "base/numbers.h"
+#include "interp/arithmetic.h"
+#include "interp/compiled_condition.h"
 #include "interp/tokens.h"
 
 namespace quern {
 
 namespace {
-
-bool is_comparison(TokenType type) { return type >= TOK_EQUAL && type <= TOK_GREATER_EQUAL; }
-
-// NaN makes every ordered comparison false and /= true.
-bool compare(TokenType op, double left, double right) {
-    switch (op) {
-        case TOK_EQUAL: return left == right;
-        case TOK_NOT_EQUAL: return !(left == right);
-        case TOK_LESS: return left < right;
-        case TOK_LESS_EQUAL: return left <= right;
-        case TOK_GREATER: return left > right;
-        default: return left >= right;
-    }
-}
 
 // A comparison operator is current: take it and the right side.
 inline bool finish_comparison(Interpreter& interp, double left) {
@@ -31,75 +18,11 @@ inline bool finish_comparison(Interpreter& interp, double left) {
     return compare(op, left, right);
 }
 
-void check_divisor(Interpreter& interp, double divisor) {
-    if (divisor == 0 || std::isnan(divisor)) runtime_error(interp, "DIVISION BY ZERO", nullptr);
-}
-
-// fmod, with whole operands below 2^31 (the common case) done as a 32-bit
-// integer remainder: exact either way, so the results are equal, and a zero
-// result keeps the dividend's sign as fmod's does. 32 bits keep the 64-bit
-// division helper out of small targets' images. The divisor is known not to
-// be zero, and neither operand can be -2^31, so the division cannot overflow.
-double remainder_of(double dividend, double divisor) {
-    if (fabs(dividend) < INT32_MAGNITUDE_LIMIT && fabs(divisor) < INT32_MAGNITUDE_LIMIT) {
-        int32_t whole_dividend = (int32_t)dividend;
-        int32_t whole_divisor = (int32_t)divisor;
-        if ((double)whole_dividend == dividend && (double)whole_divisor == divisor) {
-            int32_t remainder = whole_dividend % whole_divisor;
-            return remainder != 0 ? (double)remainder : copysign(0.0, dividend);
-        }
-    }
-    return fmod(dividend, divisor);
-}
-
-// How tightly each arithmetic operator binds: + - loosest, then * / % //,
-// then **. Every other token ends an arithmetic expression (rank 0).
-constexpr int RANK_SUM = 1;
-constexpr int RANK_PRODUCT = 2;
-constexpr int RANK_POWER = 3;
-
-struct OperatorRanks {
-    uint8_t of[TOK_ERROR + 1];  // every kind a token can have
-};
-
-constexpr OperatorRanks build_operator_ranks() {
-    OperatorRanks ranks{};
-    ranks.of[TOK_PLUS] = ranks.of[TOK_MINUS] = RANK_SUM;
-    ranks.of[TOK_MULTIPLY] = ranks.of[TOK_DIVIDE] = ranks.of[TOK_INT_DIVIDE] = ranks.of[TOK_REMAINDER] = RANK_PRODUCT;
-    ranks.of[TOK_POWER] = RANK_POWER;
-    return ranks;
-}
-
-constexpr OperatorRanks operator_ranks = build_operator_ranks();
-
-// One operation, once both operands are known. The divisions refuse a zero
-// or NaN divisor before they divide; a product or quotient of +Infinity is
-// refused after.
+// One operation, once both operands are known; a refused one is reported
+// with the token after its right operand current.
 double apply(Interpreter& interp, TokenType op, double left, double right) {
     double value;
-    switch (op) {
-        case TOK_PLUS: return left + right;
-        case TOK_MINUS: return left - right;
-        case TOK_POWER: return pow(left, right);
-        case TOK_MULTIPLY:
-            value = left * right;
-            break;
-        case TOK_DIVIDE:
-            check_divisor(interp, right);
-            value = left / right;
-            break;
-        case TOK_INT_DIVIDE: {
-            check_divisor(interp, right);
-            double q = left / right;
-            value = fabs(q) < ALL_DOUBLES_WHOLE_FROM ? trunc(q) : q;
-            break;
-        }
-        default:  // TOK_REMAINDER
-            check_divisor(interp, right);
-            value = remainder_of(left, right);
-            break;
-    }
-    if (value == INFINITY) runtime_error(interp, "DIVISION BY ZERO", nullptr);
+    if (!arithmetic(op, left, right, &value)) runtime_error(interp, "DIVISION BY ZERO", nullptr);
     return value;
 }
 
@@ -208,7 +131,9 @@ inline int eval_and_chain(Interpreter& interp) {
 }  // namespace
 
 int eval_condition(Interpreter& interp) {
-    int value = eval_and_chain(interp);
+    int value;
+    if (eval_compiled_condition(interp, &value)) return value;
+    value = eval_and_chain(interp);
     for (;;) {
         TokenType op = current_token(interp).type;
         if (op != TOK_OR && op != TOK_XOR) return value;

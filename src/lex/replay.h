@@ -47,10 +47,22 @@ static_assert(sizeof(ReplayEntry) == 24, "a replay entry is 24 bytes");
 // index in the table plus one, so that 0 names no entry.
 using ReplayIndex = uint16_t;
 
+// What a reader of the stream compiled from the text, kept with the table
+// and emptied with it: for each entry, where the form that begins at its
+// token stands in `bytes` (plus one), NO_FORM when it has none, 0 while not
+// tried (NO_FORM: token_stream.h). The stream keeps the bytes; their
+// meaning is the compiler's.
+struct ReplayForms {
+    uint16_t form_at[QUERN_REPLAY_TOKENS];
+    uint16_t used;  // bytes taken
+    alignas(8) unsigned char bytes[QUERN_REPLAY_FORM_BYTES + 8];
+};
+
 struct ReplayTable {
     ReplayIndex entry_at[SOURCE_BUFFER_SIZE];  // the entry keyed at each position of the text, or 0
     ReplayEntry entries[QUERN_REPLAY_TOKENS];
     uint16_t count;
+    ReplayForms forms;
 };
 
 static_assert(QUERN_REPLAY_TOKENS < 65535, "a replay index is 16-bit");

@@ -28,6 +28,7 @@ void record(TokenStream& stream, Token& token, unsigned start, TokenType type) {
     entry.type = (uint8_t)type;
     entry.block_end = 0;
     entry.line_end = 0;
+    replay.forms.form_at[replay.count] = 0;
     entry.payload = ReplayPayload::NONE;
     if (type == TOK_NUMBER) {
         entry.payload = ReplayPayload::NUMBER;
@@ -115,6 +116,7 @@ void stream_reset(TokenStream& stream, unsigned length, int32_t tag) {
     // the new text, not the table or the text that was there before.
     memset(stream.replay.entry_at, 0, ((size_t)length + 1) * sizeof stream.replay.entry_at[0]);
     stream.replay.count = 0;
+    stream.replay.forms.used = 0;
     stream.text_tag = tag;
 #else
     (void)tag;

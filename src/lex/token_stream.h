@@ -181,6 +181,46 @@ struct TokenNotes {
 };
 #endif
 
+// ---- Compiled forms ------------------------------------------------------------
+// A reader may compile what begins at a token (the evaluator compiles
+// conditions) and keep the form with the text, where it lives and dies with
+// what the stream knows of the text. Only builds with replay keep forms:
+// without it stream_form_slot is always null and nothing else is called.
+
+// A form slot's mark for "no form here".
+constexpr uint16_t NO_FORM = 0xFFFF;
+
+#if QUERN_REPLAY
+// The current token's form slot: 0 while no form was tried there, NO_FORM
+// when there is none, else where the form stands (plus one). Null when the
+// stream cannot tell this token from others.
+inline uint16_t* stream_form_slot(TokenStream& stream) {
+    const unsigned index = stream.token.stream_index;
+    return index ? stream.replay.forms.form_at + index - 1 : nullptr;
+}
+// Takes `bytes` of room (rounded up to 8) for a form; returns where it
+// stands (plus one), or NO_FORM when the text's room is spent.
+inline uint16_t stream_take_form_room(TokenStream& stream, unsigned bytes) {
+    ReplayForms& forms = stream.replay.forms;
+    bytes = (bytes + 7u) & ~7u;
+    if (bytes > (unsigned)QUERN_REPLAY_FORM_BYTES - forms.used) return NO_FORM;
+    const uint16_t where = (uint16_t)(forms.used + 1);
+    forms.used = (uint16_t)(forms.used + bytes);
+    return where;
+}
+inline void* stream_form(TokenStream& stream, uint16_t where) { return stream.replay.forms.bytes + where - 1; }
+// Makes the token of `slot` current, the cursor behind it, as if the scans
+// had led there.
+inline void stream_go_to_token(TokenStream& stream, unsigned slot) {
+    replay_detail::replay_token(stream, stream.token, (ReplayIndex)slot);
+}
+#else
+inline uint16_t* stream_form_slot(TokenStream&) { return nullptr; }
+inline uint16_t stream_take_form_room(TokenStream&, unsigned) { __builtin_unreachable(); }
+inline void* stream_form(TokenStream&, uint16_t) { __builtin_unreachable(); }
+inline void stream_go_to_token(TokenStream&, unsigned) { __builtin_unreachable(); }
+#endif
+
 // Where the current token (a name) stands, kept by a call while its
 // arguments are read instead of a copy of the name: its first character in
 // the text, and the token's own note (stream_index) when it has one.
