@@ -8,6 +8,7 @@
 //   a point. Where no such locale can be had, that case says it was skipped.
 // Exits 0 when every case holds, 1 otherwise (naming the cases that failed).
 #include <quern.h>
+
 #include <unistd.h>
 
 #include <clocale>
@@ -17,12 +18,13 @@
 #include <string>
 #include <thread>
 
-namespace {
+#include "host_checks.h"
 
-bool append(void* context, const char* text, size_t length) {
-    static_cast<std::string*>(context)->append(text, length);
-    return true;
-}
+using host_checks::append;
+using host_checks::expect;
+using host_checks::failures;
+
+namespace {
 
 struct Outcome {
     quern::Outcome outcome;
@@ -47,14 +49,6 @@ const char RANDOM_SCRIPT[] =
 
 const char NUMBERS_SCRIPT[] = "say 1 / 4 2 / 3 1E21 / 7 0.000125 12345.678\n";
 const char NUMBERS_OUTPUT[] = "0.25 0.666666667 1.42857143E+20 0.000125 12345.678\n";
-
-int failures = 0;
-
-void expect(bool holds, const char* what, const std::string& detail) {
-    if (holds) return;
-    std::printf("FAILED: %s\n%s\n", what, detail.c_str());
-    failures++;
-}
 
 // A locale that writes numbers with a decimal comma, or null.
 const char* decimal_comma_locale() {

@@ -23,20 +23,13 @@
 #include <thread>
 #include <vector>
 
+#include "host_checks.h"
+
+using host_checks::append;
+using host_checks::expect;
+using host_checks::failures;
+
 namespace {
-
-int failures = 0;
-
-void expect(bool holds, const char* what, const std::string& detail = "") {
-    if (holds) return;
-    std::printf("FAILED: %s\n%s\n", what, detail.c_str());
-    failures++;
-}
-
-bool append(void* context, const char* text, size_t length) {
-    static_cast<std::string*>(context)->append(text, length);
-    return true;
-}
 
 // A script in memory with a console into a string and a report: the
 // config of a run or of a session.
