@@ -94,23 +94,21 @@ Interpreter* allocate_record(const Config& config, const char** refusal) {
     return interp;
 }
 
-namespace {
-
-void release(Interpreter* interp, const Config& config) {
+void release_record(Interpreter* interp) {
 #ifndef QUERN_NO_STDIO
     if (interp->file_script.file) fclose(interp->file_script.file);
 #endif
+    // Only a record in the host's memory carries the in-use key, which is
+    // never 0: the key is odd, a record's address even.
+    const bool in_host_memory = interp->in_use != 0;
     interp->in_use = 0;
 #if QUERN_ALLOCATE_RECORD
-    if (static_cast<void*>(interp) != config.record_memory) free(interp);
+    if (!in_host_memory) free(interp);
 #else
     // Always the host's memory: nothing to free.
-    (void)interp;
-    (void)config;
+    (void)in_host_memory;
 #endif
 }
-
-}  // namespace
 
 void prepare_run(Interpreter& interp) {
     const char* error = nullptr;
@@ -173,32 +171,39 @@ Outcome finish_run(Interpreter& interp, Outcome outcome, bool reported, RunRepor
     return outcome;
 }
 
-namespace {
+Outcome outcome_of_jump(Interpreter& interp, int jump, bool* reported) {
+    switch (jump) {
+        case JUMP_ERROR:
+            print_message(interp);
+            *reported = true;
+            return interp.error_outcome;
+        case JUMP_EXIT:
+            *reported = false;
+            return Outcome::EXITED;
+        default:
+            *reported = false;
+            return Outcome::FINISHED;
+    }
+}
 
-// Prepares the record and runs it; releases it on every path.
-Outcome run_record(Interpreter& interp, const Config& config) {
-    Outcome outcome = Outcome::FINISHED;
+Outcome run_prepared_main_program(Interpreter& interp, RunReport* report) {
+    Outcome outcome;
     bool reported = true;
     if (recovery_run(interp, prepare_run) != 0) {
         print_message(interp);
         outcome = Outcome::NOT_STARTED;
     } else {
-        switch (recovery_run(interp, run_main_program)) {
-            case JUMP_ERROR:
-                print_message(interp);
-                outcome = interp.error_outcome;
-                break;
-            case JUMP_EXIT:
-                outcome = Outcome::EXITED;
-                reported = false;
-                break;
-            default:
-                reported = false;
-                break;
-        }
+        outcome = outcome_of_jump(interp, recovery_run(interp, run_main_program), &reported);
     }
-    outcome = finish_run(interp, outcome, reported, config.report);
-    release(&interp, config);
+    return finish_run(interp, outcome, reported, report);
+}
+
+namespace {
+
+// Prepares the record and runs it; releases it on every path.
+Outcome run_record(Interpreter& interp, const Config& config) {
+    Outcome outcome = run_prepared_main_program(interp, config.report);
+    release_record(&interp);
     return outcome;
 }
 

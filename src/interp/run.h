@@ -33,6 +33,10 @@ Outcome not_started(const Config& config, const char* message);
 // the reason when there is none.
 Interpreter* allocate_record(const Config& config, const char** refusal);
 
+// Releases a record: a record in the host's memory is no longer in use,
+// an allocated one is freed (and the script file a run opened is closed).
+void release_record(Interpreter* interp);
+
 // Scans the labels, prepares frame 0 as MAIN, loads its text and reads its
 // first token. Failures stop the run before it starts. A body for
 // recovery_run.
@@ -47,6 +51,16 @@ inline void print_message(Interpreter& interp) {
     console_puts(interp, interp.message);
     console_putc(interp, '\n');
 }
+
+// The outcome of a body run under the recovery point (`jump`, its result),
+// with a stop's message printed; *reported tells whether the record's
+// message belongs to it.
+Outcome outcome_of_jump(Interpreter& interp, int jump, bool* reported);
+
+// Prepares the record and runs its main program (prepare_run, then
+// run_main_program, each under the recovery point), then finishes it with
+// finish_run. The record is kept.
+Outcome run_prepared_main_program(Interpreter& interp, RunReport* report);
 
 // The end of a run (or of a session's main program or call) that ended
 // with `outcome`: flushes the console (output lost on the way turns a

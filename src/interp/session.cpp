@@ -4,8 +4,6 @@
 // whatever way it ends, the record is put back as the main program left
 // it, ready for the next call. Kept in a file of its own, so images that
 // never open a session link none of it.
-#include <cstdlib>
-
 #include "base/names.h"
 #include "interp/call.h"
 #include "interp/interpreter.h"
@@ -25,45 +23,22 @@ struct SessionRecord {
 
 namespace {
 
-// Releases a session's record: host memory is no longer in use, an
-// allocated record is freed. Only host memory carries the in-use key.
-void release_session_record(Interpreter* interp) {
-    const bool in_host_memory = interp->in_use != 0;
-    interp->in_use = 0;
-#if QUERN_ALLOCATE_RECORD
-    if (!in_host_memory) free(interp);
-#else
-    (void)in_host_memory;
-#endif
-}
-
-// The outcome of a body run under the recovery point, with its message
-// printed; `reported` tells whether the record's message belongs to it.
-Outcome outcome_of_jump(Interpreter& interp, int jump, bool* reported) {
-    switch (jump) {
-        case JUMP_ERROR:
-            print_message(interp);
-            *reported = true;
-            return interp.error_outcome;
-        case JUMP_EXIT:
-            *reported = false;
-            return Outcome::EXITED;
-        default:
-            *reported = false;
-            return Outcome::FINISHED;
-    }
-}
-
-// Before a call: the main program's place, and a fresh budget, hook count,
-// report and console, as a run starts with. The call stands where a call
-// statement of the main program would: one statement in progress.
-void prepare_call(Interpreter& interp) {
+// The main program's place, nothing pending and `statements` statements in
+// progress: before a call (one, as for a call statement of the main
+// program) and after it, however it ended (none).
+void return_to_main_program(Interpreter& interp, int32_t statements) {
     interp.current_frame = &interp.frames[0];
     interp.signal = SIGNAL_NONE;
     interp.loop_name[0] = '\0';
     interp.has_return_value = 0;
     interp.expression_depth = 0;
-    interp.statement_depth = 1;
+    interp.statement_depth = statements;
+}
+
+// Before a call: the main program's place, and a fresh budget, hook count,
+// report and console, as a run starts with.
+void prepare_call(Interpreter& interp) {
+    return_to_main_program(interp, 1);
     interp.steps_left = interp.session_step_budget != 0 ? interp.session_step_budget : UINT64_MAX;
     interp.steps_to_hook = interp.hook_interval;
     interp.error_outcome = Outcome::ERROR;
@@ -95,17 +70,6 @@ void run_session_call(Interpreter& interp) {
     if (interp.signal == SIGNAL_LEAVE || interp.signal == SIGNAL_ITERATE)
         runtime_error(interp, interp.loop_name[0] ? "LEAVE/ITERATE: LOOP NOT FOUND" : "LEAVE/ITERATE OUTSIDE OF LOOP",
                       nullptr);
-}
-
-// After a call, however it ended: the main program's place again, nothing
-// in progress.
-void end_call(Interpreter& interp) {
-    interp.current_frame = &interp.frames[0];
-    interp.signal = SIGNAL_NONE;
-    interp.loop_name[0] = '\0';
-    interp.has_return_value = 0;
-    interp.expression_depth = 0;
-    interp.statement_depth = 0;
 }
 
 // The name in upper case, when it can be one of a script's names at all
@@ -179,20 +143,12 @@ Outcome open_session(Session& session, const Config& config) {
     SessionRecord::set(session, interp);
 
     interp->session_busy = 1;
-    Outcome outcome;
-    bool reported = true;
-    if (recovery_run(*interp, prepare_run) != 0) {
-        print_message(*interp);
-        outcome = Outcome::NOT_STARTED;
-    } else {
-        outcome = outcome_of_jump(*interp, recovery_run(*interp, run_main_program), &reported);
-    }
-    outcome = finish_run(*interp, outcome, reported, config.report);
+    Outcome outcome = run_prepared_main_program(*interp, config.report);
     interp->signal = SIGNAL_NONE;
     interp->session_busy = 0;
     if (outcome == Outcome::NOT_STARTED) {
         SessionRecord::set(session, nullptr);
-        release_session_record(interp);
+        release_record(interp);
         return outcome;
     }
     if (outcome == Outcome::EXITED) interp->session_state = SESSION_EXITED;
@@ -218,7 +174,7 @@ CallResult session_call(Session& session, const char* name, const double* args, 
     Outcome outcome = outcome_of_jump(*interp, recovery_run(*interp, run_session_call), &reported);
     // The report's place is found in the frame the call stopped in.
     outcome = finish_run(*interp, outcome, reported, interp->session_report);
-    end_call(*interp);
+    return_to_main_program(*interp, 0);
     if (outcome == Outcome::EXITED) interp->session_state = SESSION_EXITED;
     interp->session_busy = 0;
     const bool has_value = outcome == Outcome::FINISHED && interp->session_has_value;
@@ -258,7 +214,7 @@ Outcome close_session(Session& session) {
     Outcome refusal = Outcome::FINISHED;
     Interpreter* interp = usable(session, &refusal);
     if (!interp) return refusal;
-    release_session_record(interp);
+    release_record(interp);
     SessionRecord::set(session, nullptr);
     return Outcome::FINISHED;
 }
