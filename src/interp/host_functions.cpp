@@ -41,12 +41,14 @@ Registration register_function(HostFunctions& table, const char* name, int min_a
 
 const HostFunction* find_host_function(const HostFunctions* functions, const char* upper_name) {
     if (!functions || !functions->rows) return nullptr;
-    // Rows keep the name as the host wrote it: each is compared in its
-    // upper-case form, as every name is.
+    // Rows keep the name as the host wrote it: a row whose first character
+    // agrees is compared in its upper-case form, as every name is.
     char upper_row[MAX_NAME_LENGTH + 1];
-    for (int i = 0; i < functions->count; i++)
-        if (valid_name(functions->rows[i].name, upper_row) && same_name(upper_row, upper_name))
-            return &functions->rows[i];
+    for (int i = 0; i < functions->count; i++) {
+        const char* name = functions->rows[i].name;
+        if (ascii_upper(name[0]) != upper_name[0]) continue;
+        if (valid_name(name, upper_row) && same_name(upper_row, upper_name)) return &functions->rows[i];
+    }
     return nullptr;
 }
 
