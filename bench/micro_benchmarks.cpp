@@ -28,14 +28,13 @@ const char loop_text[] =
 // Scans the whole text again and again, as a loop re-reads its body.
 void scan_tokens(benchmark::State& state, const char* text) {
     static SourceBuffer buffer;
-    buffer_init(buffer);
     size_t length = strlen(text);
     memcpy(buffer.text, text, length + 1);
     buffer.length = (uint16_t)length;
     Token token;
     int64_t tokens = 0;
     for (auto _ : state) {
-        buffer.cursor = {0, 0, 0};
+        buffer.cursor = Cursor{};
         do {
             scan_token(buffer, token);
             tokens++;

@@ -19,9 +19,6 @@ struct SourceBuffer {
     Cursor cursor;
 };
 
-// An empty text with the cursor at its start.
-void buffer_init(SourceBuffer& buffer);
-
 inline bool cursor_at_end(const SourceBuffer& buffer) { return buffer.cursor.position >= buffer.length; }
 
 // The character k places after the cursor, 0 at and beyond the end.

@@ -25,21 +25,21 @@ void expect_cursor(const Cursor& cursor, unsigned position, unsigned line, unsig
 }  // namespace
 
 TEST(SourceBuffer, NewAndEmptyBuffersAreAtTheEnd) {
-    static SourceBuffer buffer;
-    buffer_init(buffer);
+    static SourceBuffer buffer;  // zero-filled, as in a new record
     EXPECT_TRUE(cursor_at_end(buffer));
     EXPECT_EQ(char_after_cursor(buffer, 0), 0);
     EXPECT_EQ(next_visible_char(buffer), 0);
     EXPECT_TRUE(cursor_at_end(loaded("")));
 }
 
-TEST(SourceBuffer, InitEmptiesTheTextAndRewindsTheCursor) {
-    SourceBuffer& buffer = loaded("ab\ncd");
-    buffer.cursor = {4, 1, 1, 0};
-    buffer_init(buffer);
-    EXPECT_EQ(buffer.length, 0u);
-    EXPECT_STREQ(buffer.text, "");
-    expect_cursor(buffer.cursor, 0, 0, 0);
+TEST(SourceBuffer, AStreamResetEmptiesTheTextAndRewindsTheCursor) {
+    static TokenStream stream;
+    load_text(stream, "ab\ncd");
+    stream.source.cursor = {4, 1, 1, 0};
+    stream_reset(stream, 0, 0);
+    EXPECT_EQ(stream.source.length, 0u);
+    EXPECT_STREQ(stream.source.text, "");
+    expect_cursor(stream.source.cursor, 0, 0, 0);
 }
 
 TEST(SourceBuffer, CharAfterCursorIsZeroAtAndBeyondTheEndAndBytesUnsigned) {

@@ -17,7 +17,6 @@
 
 // Puts a text into a buffer, terminated, with the cursor at its start.
 inline void load_text(quern::SourceBuffer& buffer, const std::string& text) {
-    quern::buffer_init(buffer);
     EXPECT_LT(text.size(), (size_t)quern::SOURCE_BUFFER_SIZE) << "a text for one buffer";
     size_t length = text.size() < (size_t)quern::SOURCE_BUFFER_SIZE ? text.size() : quern::SOURCE_BUFFER_SIZE - 1;
     memcpy(buffer.text, text.data(), length);
