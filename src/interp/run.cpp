@@ -171,21 +171,6 @@ Outcome finish_run(Interpreter& interp, Outcome outcome, bool reported, RunRepor
     return outcome;
 }
 
-Outcome outcome_of_jump(Interpreter& interp, int jump, bool* reported) {
-    switch (jump) {
-        case JUMP_ERROR:
-            print_message(interp);
-            *reported = true;
-            return interp.error_outcome;
-        case JUMP_EXIT:
-            *reported = false;
-            return Outcome::EXITED;
-        default:
-            *reported = false;
-            return Outcome::FINISHED;
-    }
-}
-
 Outcome run_prepared_main_program(Interpreter& interp, RunReport* report) {
     Outcome outcome;
     bool reported = true;

@@ -6,6 +6,7 @@
 
 #include "interp/console.h"
 #include "interp/interpreter.h"
+#include "interp/recovery.h"
 #include "quern.h"
 
 namespace quern {
@@ -55,7 +56,20 @@ inline void print_message(Interpreter& interp) {
 // The outcome of a body run under the recovery point (`jump`, its result),
 // with a stop's message printed; *reported tells whether the record's
 // message belongs to it.
-Outcome outcome_of_jump(Interpreter& interp, int jump, bool* reported);
+inline Outcome outcome_of_jump(Interpreter& interp, int jump, bool* reported) {
+    switch (jump) {
+        case JUMP_ERROR:
+            print_message(interp);
+            *reported = true;
+            return interp.error_outcome;
+        case JUMP_EXIT:
+            *reported = false;
+            return Outcome::EXITED;
+        default:
+            *reported = false;
+            return Outcome::FINISHED;
+    }
+}
 
 // Prepares the record and runs its main program (prepare_run, then
 // run_main_program, each under the recovery point), then finishes it with
