@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "interp/call.h"
+#include "interp/compiled_form.h"
 #include "interp/console.h"
 #include "interp/evaluator.h"
 #include "interp/statements.h"
@@ -51,7 +52,7 @@ void enter_statement(Interpreter& interp) {
 void execute_name_statement(Interpreter& interp) {
     unsigned char next = stream_next_char(interp.current_frame->stream);
     if (next == '(' || (next != '=' && peek_token_type(interp) == TOK_LPAREN)) execute_call_statement(interp);
-    else eval_assignment(interp, nullptr);
+    else if (!run_compiled_assignment(interp)) eval_assignment(interp, nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "interp/arithmetic.h"
-#include "interp/compiled_condition.h"
+#include "interp/compiled_form.h"
 #include "interp/tokens.h"
 
 namespace quern {
@@ -47,6 +47,7 @@ inline double eval_operand(Interpreter& interp) {
 double eval_expression(Interpreter& interp) {
     double values[RANK_POWER + 1];
     TokenType waiting[RANK_POWER];
+    if (eval_compiled_expression(interp, &values[0])) return values[0];
     int count = 0;  // operators waiting
     values[0] = eval_operand(interp);
     for (;;) {
