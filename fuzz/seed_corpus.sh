@@ -73,6 +73,58 @@ for fault in ("divisor", "unknown"):
                 f.write(script)
             n += 1
 PY
+# The same for expressions: assignments, SAY items, RETURN values and
+# built-in arguments met again at every pass, with signs and built-in
+# calls, each failing on a later pass at another operator's place (a zero
+# divisor, a variable not there yet, a built-in refusing its argument), so
+# compiled expressions are compared with the same ones read from tokens.
+python3 - "$out/script" <<'PY'
+import os, sys
+operators = ["+", "-", "*", "/", "%", "//", "**"]
+divisions = ["/", "//", "%"]
+places = ["x = %s\n  say k x", "say k %s 'end'", "say k twice(%s)", "say k abs(%s) max(1, %s)"]
+n = 0
+for fault in ("divisor", "unknown", "builtin"):
+    for place in range(4):
+        for op in operators:
+            terms = ["a", "-(b + 1)", "c", "abs(d)"]
+            ops = [op, op, op]
+            if fault == "divisor":
+                ops[place % 3] = divisions[n % len(divisions)]
+                terms[place % 3 + 1] = "(k - 3)"
+            elif fault == "unknown":
+                terms[place] = "late"
+            else:
+                terms[place] = "sqrt(3 - k)"
+            expression = terms[0] + "".join(" %s %s" % (o, t) for o, t in zip(ops, terms[1:]))
+            statement = places[n % len(places)].replace("%s", expression)
+            if fault == "unknown":
+                script = ("do k = 1 to 5\n"
+                          "  say k test(k)\n"
+                          "end\n"
+                          "exit\n"
+                          "test: procedure\n"
+                          "  arg k\n"
+                          "  a = 2\n  b = 3\n  c = 5\n  d = -7\n"
+                          "  if k < 4 then late = 1\n"
+                          "  %s\n"
+                          "  return %s\n"
+                          "twice: procedure\n"
+                          "  arg n\n"
+                          "  return n * 2\n" % (statement, expression))
+            else:
+                script = ("a = 2\nb = 3\nc = 5\nd = -7\n"
+                          "do k = 1 to 5\n"
+                          "  %s\n"
+                          "end\n"
+                          "exit\n"
+                          "twice: procedure\n"
+                          "  arg n\n"
+                          "  return n * 2\n" % statement)
+            with open(os.path.join(sys.argv[1], "expression_%03d" % n), "w") as f:
+                f.write(script)
+            n += 1
+PY
 # Little-endian doubles: zeros, ones, powers of ten at the plain/exponential
 # borders, rounding carries, the extremes and subnormals, NaN and infinities.
 python3 - "$out/number_format" <<'PY'
