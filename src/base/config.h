@@ -74,10 +74,11 @@
 #ifndef QUERN_REPLAY_TOKENS
 #define QUERN_REPLAY_TOKENS 1024
 #endif
-// Bytes per text, with replay, for the compiled forms of its conditions; a
-// condition whose form does not fit is evaluated from its tokens.
+// Bytes per text, with replay, for the compiled forms of its conditions,
+// expressions and assignments (8 bytes, then 16 per operand or operator);
+// one whose form does not fit is evaluated from its tokens.
 #ifndef QUERN_REPLAY_FORM_BYTES
-#define QUERN_REPLAY_FORM_BYTES 4096
+#define QUERN_REPLAY_FORM_BYTES 8192
 #endif
 
 // Where a run's record comes from when the host hands it no memory

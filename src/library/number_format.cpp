@@ -29,8 +29,15 @@ void strip_zeros(char* text, bool exponential) {
 // A whole number of magnitude below 2^32 in plain notation: "%.*f" writes
 // its exact digits and a fraction of zeros that the stripping then removes,
 // so the digits alone are the same text, cut to the room there is in the
-// same way.
-void put_whole(char* out, size_t size, double value) {
+// same way. Every whole number SAY writes comes here, so builds for speed
+// keep its digit loop inline, where the text's length stays in a register;
+// builds for size (firmware) leave that to the compiler.
+#if defined(__OPTIMIZE_SIZE__)
+#define QUERN_WHOLE_DIGITS_INLINE
+#else
+#define QUERN_WHOLE_DIGITS_INLINE [[gnu::flatten]]
+#endif
+QUERN_WHOLE_DIGITS_INLINE void put_whole(char* out, size_t size, double value) {
     TextOut text = text_out(out, size);
     if (value < 0) put_char(text, '-');
     put_unsigned(text, (uint32_t)fabs(value));

@@ -249,3 +249,24 @@ TEST(TokenStream, AHeldTextRestartsOnlyUnderItsTag) {
     stream_reset(stream, 0, 0);
     EXPECT_FALSE(stream_restart_held_text(stream, 3));
 }
+
+// A text's room for compiled forms: whole 8-byte units, handed out until
+// the next would not fit, distinct and in bounds; a new text empties it.
+TEST(TokenStream, FormRoomIsBoundedAndEmptiedWithTheText) {
+    if (!STREAM_REPLAYS) GTEST_SKIP() << "only builds with replay keep forms";
+    static TokenStream stream;
+    memcpy(stream_text_buffer(stream), "x = 1\n", 6);
+    stream_reset(stream, 6, 0);
+    const unsigned form_bytes = 100;  // taken as 104
+    unsigned taken = 0;
+    uint16_t last = 0;
+    for (uint16_t where; (where = stream_take_form_room(stream, form_bytes)) != NO_FORM; taken++) {
+        EXPECT_EQ(where, last + (taken ? 104 : 1)) << taken;
+        last = where;
+    }
+    EXPECT_EQ(taken, (unsigned)QUERN_REPLAY_FORM_BYTES / 104);
+    EXPECT_LE(last - 1u + 104u, (unsigned)QUERN_REPLAY_FORM_BYTES);
+    EXPECT_EQ(stream_take_form_room(stream, 8), (QUERN_REPLAY_FORM_BYTES % 104 >= 8) ? last + 104 : NO_FORM);
+    stream_reset(stream, 6, 0);
+    EXPECT_EQ(stream_take_form_room(stream, form_bytes), 1);
+}
