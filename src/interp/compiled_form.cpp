@@ -49,6 +49,11 @@ static_assert(TOK_GREATER_EQUAL - TOK_EQUAL == (int)Step::GREATER_EQUAL - (int)S
 inline Step arithmetic_step(TokenType op) { return (Step)((int)Step::ADD + (op - TOK_PLUS)); }
 inline Step comparison_step(TokenType op) { return (Step)((int)Step::EQUAL + (op - TOK_EQUAL)); }
 
+// An arithmetic operator or comparison whose right operand is a number or
+// a variable holds it itself (`number`, or `name` and `slot`), which saves
+// the step that would push it; otherwise it takes it from the values.
+enum class Operand : uint8_t { VALUES, NUMBER, VARIABLE };
+
 constexpr int SHORT_NAME_ROOM = 8;  // a name of at most 7 characters and its terminator
 
 struct FormStep {
@@ -60,6 +65,7 @@ struct FormStep {
     uint16_t slot;
     Step step;
     uint8_t op;  // a built-in's count of arguments
+    Operand right;  // where an operator's right operand comes from
 };
 static_assert(sizeof(FormStep) == 16, "a step is 16 bytes");
 
@@ -156,6 +162,20 @@ struct Compiler {
 
     // Deeper than an evaluation may go is for the tokens to report; the
     // walk stops there, so its own recursion is bounded too.
+    // An arithmetic operator or comparison. The steps of its right operand
+    // end with the step that gives its value; when that step is a number or
+    // a variable, it is all of the operand, and the operator takes it over.
+    void binary(Step op) {
+        if (taken && count > 0 && (steps[count - 1].step == Step::NUMBER || steps[count - 1].step == Step::VARIABLE)) {
+            FormStep& folded = steps[count - 1];
+            folded.right = folded.step == Step::NUMBER ? Operand::NUMBER : Operand::VARIABLE;
+            folded.step = op;
+            values--;  // as for the operator: two values taken, one given
+            return;
+        }
+        emit(op, -1);
+    }
+
     // Names the current token's variable in a step: its name, zero-filled
     // as steps are (see same_short_name), and its row note.
     void take_name(FormStep& named) {
@@ -212,7 +232,7 @@ struct Compiler {
             const TokenType op = type();
             const int rank = operator_ranks.of[op];
             while (count_waiting > 0 && operator_ranks.of[waiting[count_waiting - 1]] >= rank)
-                emit(arithmetic_step(waiting[--count_waiting]), -1);
+                binary(arithmetic_step(waiting[--count_waiting]));
             if (rank == 0) return;
             waiting[count_waiting++] = op;
             next();
@@ -231,7 +251,7 @@ struct Compiler {
             const TokenType op = type();
             next();
             expression();
-            emit(comparison_step(op), -1);
+            binary(comparison_step(op));
         } else {
             emit(Step::TRUTH, 0);
         }
@@ -332,15 +352,31 @@ inline Variable* step_variable(CallFrame& frame, const FormStep& step) {
     return found;
 }
 
-// An operator that may refuse its operands, on the two values on top.
-#define QUERN_REFUSABLE(op)                                                           \
-    top--;                                                                            \
-    if (!arithmetic(op, values[top - 1], values[top], &values[top - 1])) return false; \
+// An operator's right operand: from the values, its own number, or its
+// own variable (false when that does not exist).
+inline bool right_operand(CallFrame& frame, const FormStep& step, const double* values, int& top, double* right) {
+    switch (step.right) {
+        case Operand::VALUES: *right = values[--top]; return true;
+        case Operand::NUMBER: *right = step.number; return true;
+        default:
+            const Variable* variable = step_variable(frame, step);
+            if (!variable) return false;
+            *right = variable->value;
+            return true;
+    }
+}
+
+// An operator on the value on top and its right operand, and the same
+// for one that may refuse its operands.
+#define QUERN_OPERATOR(result)                                          \
+    if (!right_operand(frame, *step, values, top, &right)) return false; \
+    values[top - 1] = (result);                                          \
     break
-#define QUERN_COMPARISON(op)                                                  \
-    top--;                                                                    \
-    values[top - 1] = compare(op, values[top - 1], values[top]) ? 1 : 0; \
+#define QUERN_REFUSABLE(op)                                                              \
+    if (!right_operand(frame, *step, values, top, &right)) return false;                  \
+    if (!arithmetic(op, values[top - 1], right, &values[top - 1])) return false; \
     break
+#define QUERN_COMPARISON(op) QUERN_OPERATOR(compare(op, values[top - 1], right) ? 1 : 0)
 
 // Runs a form of `kind` whose slot is known to be tried, or gives up before
 // anything has changed. The steps are switched on one by one; every
@@ -355,6 +391,7 @@ inline bool run_form(Interpreter& interp, uint16_t form_slot, FormKind kind, dou
     CallFrame& frame = *interp.current_frame;
     double values[MAX_FORM_VALUES];
     int top = 0;
+    double right;
     for (; step != end; step++) {
         switch (step->step) {
             case Step::NUMBER:
@@ -377,14 +414,8 @@ inline bool run_form(Interpreter& interp, uint16_t form_slot, FormKind kind, dou
                 values[top++] = value;
                 break;
             }
-            case Step::ADD:
-                top--;
-                values[top - 1] += values[top];
-                break;
-            case Step::SUBTRACT:
-                top--;
-                values[top - 1] -= values[top];
-                break;
+            case Step::ADD: QUERN_OPERATOR(values[top - 1] + right);
+            case Step::SUBTRACT: QUERN_OPERATOR(values[top - 1] - right);
             case Step::MULTIPLY: QUERN_REFUSABLE(TOK_MULTIPLY);
             case Step::DIVIDE: QUERN_REFUSABLE(TOK_DIVIDE);
             case Step::INT_DIVIDE: QUERN_REFUSABLE(TOK_INT_DIVIDE);
@@ -433,6 +464,7 @@ inline bool run_form(Interpreter& interp, uint16_t form_slot, FormKind kind, dou
     return true;
 }
 
+#undef QUERN_OPERATOR
 #undef QUERN_REFUSABLE
 #undef QUERN_COMPARISON
 
