@@ -85,8 +85,8 @@ static_assert(sizeof(FormHead) == 8, "a form's head is 8 bytes");
 constexpr int MAX_FORM_STEPS = 48;
 constexpr int MAX_FORM_VALUES = 16;  // values waiting at once
 
-// Walks the tokens as eval_condition or eval_expression reads them,
-// without evaluating, and writes the steps. Anything the forms do not take, a
+// Walks the tokens as eval_condition, eval_expression or eval_assignment
+// reads them, without evaluating, and writes the steps. Anything the forms do not take, a
 // lexical error or a token the stream cannot tell apart ends the walk with
 // `taken` false.
 struct Compiler {
@@ -160,8 +160,6 @@ struct Compiler {
         }
     }
 
-    // Deeper than an evaluation may go is for the tokens to report; the
-    // walk stops there, so its own recursion is bounded too.
     // An arithmetic operator or comparison. The steps of its right operand
     // end with the step that gives its value; when that step is a number or
     // a variable, it is all of the operand, and the operator takes it over.
@@ -183,6 +181,8 @@ struct Compiler {
         named.slot = (uint16_t)stream_token_slot(stream);
     }
 
+    // Deeper than an evaluation may go is for the tokens to report; the
+    // walk stops there, so its own recursion is bounded too.
     void enter_nested() {
         if (++depth > most_depth) most_depth = depth;
         if (depth > MAX_EXPRESSION_DEPTH) taken = false;
@@ -296,8 +296,8 @@ struct Compiler {
     }
 };
 
-// Compiles the condition or expression at the current token into the
-// text's room, or notes that it has none. The stream is put back as it
+// Compiles the condition, expression or assignment at the current token
+// into the text's room, or notes that it has none. The stream is put back as it
 // was. An expression of one operand gets none: read from its token, it
 // costs no more than its form would.
 [[gnu::noinline, gnu::cold]] void compile_form(TokenStream& stream, uint16_t& form_slot, FormKind kind) {
@@ -368,12 +368,12 @@ inline bool right_operand(CallFrame& frame, const FormStep& step, const double* 
 
 // An operator on the value on top and its right operand, and the same
 // for one that may refuse its operands.
-#define QUERN_OPERATOR(result)                                          \
+#define QUERN_OPERATOR(result)                                           \
     if (!right_operand(frame, *step, values, top, &right)) return false; \
     values[top - 1] = (result);                                          \
     break
-#define QUERN_REFUSABLE(op)                                                              \
-    if (!right_operand(frame, *step, values, top, &right)) return false;                  \
+#define QUERN_REFUSABLE(op)                                                      \
+    if (!right_operand(frame, *step, values, top, &right)) return false;         \
     if (!arithmetic(op, values[top - 1], right, &values[top - 1])) return false; \
     break
 #define QUERN_COMPARISON(op) QUERN_OPERATOR(compare(op, values[top - 1], right) ? 1 : 0)
