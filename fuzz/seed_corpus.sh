@@ -25,104 +25,82 @@ while IFS= read -r -d '' script; do
   fi
 done < <(find tests/scripts examples -name '*.rex' -print0 | sort -z)
 
-# Conditions met again at every pass of a loop, each failing on a later
-# pass at another operator's place: a zero divisor or a variable that is
-# not there yet, at every position of a chain of operators, so the
-# differential fuzzer compares conditions evaluated from their compiled
-# forms with the same conditions read from their tokens.
+# Conditions, expressions and assignments met again at every pass of a
+# loop, each failing on a later pass at another operator's place (a zero
+# divisor, a variable that is not there yet, a built-in refusing its
+# argument), at every position of a chain of operators, in an IF, an
+# assignment, SAY items, a RETURN value and arguments, with signs and
+# built-in calls, so the differential fuzzer compares compiled forms with
+# the same code read from its tokens.
 python3 - "$out/script" <<'PY'
 import os, sys
 operators = ["+", "-", "*", "/", "%", "//", "**"]
 comparisons = ["=", "/=", "<", "<=", ">", ">="]
 logic = ["&", "|", "&&"]
 divisions = ["/", "//", "%"]
+twice = "twice: procedure\n  arg n\n  return n * 2\n"
+
+def loop_script(statement):
+    return ("a = 2\nb = 3\nc = 5\nd = -7\n"
+            "do k = 1 to 5\n"
+            "  %s\n"
+            "end\n"
+            "exit\n" % statement) + twice
+
+# A procedure's own variable, there only on its first calls.
+def procedure_script(statement, returned):
+    return ("do k = 1 to 5\n"
+            "  say k test(k)\n"
+            "end\n"
+            "exit\n"
+            "test: procedure\n"
+            "  arg k\n"
+            "  a = 2\n  b = 3\n  c = 5\n  d = -7\n"
+            "  if k < 4 then late = 1\n"
+            "  %s\n"
+            "  return %s\n" % (statement, returned)) + twice
+
+# A chain of three operators over four terms with the fault at `place`.
+def chain(terms, op, fault, place, n):
+    ops = [op, op, op]
+    if fault == "divisor":
+        ops[place % 3] = divisions[n % len(divisions)]
+        terms[place % 3 + 1] = "(k - 3)"
+    elif fault == "unknown":
+        terms[place] = "late"
+    else:
+        terms[place] = "sqrt(3 - k)"
+    return terms[0] + "".join(" %s %s" % (o, t) for o, t in zip(ops, terms[1:]))
+
+def write(name, script):
+    with open(os.path.join(sys.argv[1], name), "w") as f:
+        f.write(script)
+
 n = 0
 for fault in ("divisor", "unknown"):
     for place in range(3 if fault == "divisor" else 4):
         for op in operators:
-            terms = ["a", "(b + 1)", "c", "d"]
-            ops = [op, op, op]
+            expression = chain(["a", "(b + 1)", "c", "d"], op, fault, place, n)
+            condition = "(%s) %s 1 %s \\k = 2" % (expression, comparisons[n % len(comparisons)], logic[n % len(logic)])
             if fault == "divisor":
-                ops[place] = divisions[n % len(divisions)]
-                terms[place + 1] = "(k - 3)"
+                script = loop_script("if %s then say k 'yes'\n  else say k 'no'" % condition)
             else:
-                terms[place] = "late"
-            expression = terms[0] + "".join(" %s %s" % (o, t) for o, t in zip(ops, terms[1:]))
-            comparison = comparisons[n % len(comparisons)]
-            join = logic[n % len(logic)]
-            condition = "(%s) %s 1 %s \\k = 2" % (expression, comparison, join)
-            if fault == "divisor":
-                script = ("a = 2\nb = 3\nc = 5\nd = 7\n"
-                          "do k = 1 to 5\n"
-                          "  if %s then say k 'yes'\n"
-                          "  else say k 'no'\n"
-                          "end\n" % condition)
-            else:
-                # A procedure's own variable, there only on its first calls.
-                script = ("do k = 1 to 5\n"
-                          "  say k test(k)\n"
-                          "end\n"
-                          "exit\n"
-                          "test: procedure\n"
-                          "  arg k\n"
-                          "  a = 2\n  b = 3\n  c = 5\n  d = 7\n"
-                          "  if k < 4 then late = 1\n"
-                          "  if %s then return 1\n"
-                          "  return 0\n" % condition)
-            with open(os.path.join(sys.argv[1], "condition_%03d" % n), "w") as f:
-                f.write(script)
+                script = procedure_script("if %s then return 1" % condition, "0")
+            write("condition_%03d" % n, script)
             n += 1
-PY
-# The same for expressions: assignments, SAY items, RETURN values and
-# built-in arguments met again at every pass, with signs and built-in
-# calls, each failing on a later pass at another operator's place (a zero
-# divisor, a variable not there yet, a built-in refusing its argument), so
-# compiled expressions are compared with the same ones read from tokens.
-python3 - "$out/script" <<'PY'
-import os, sys
-operators = ["+", "-", "*", "/", "%", "//", "**"]
-divisions = ["/", "//", "%"]
+
 places = ["x = %s\n  say k x", "say k %s 'end'", "say k twice(%s)", "say k abs(%s) max(1, %s)"]
 n = 0
 for fault in ("divisor", "unknown", "builtin"):
     for place in range(4):
         for op in operators:
-            terms = ["a", "-(b + 1)", "c", "abs(d)"]
-            ops = [op, op, op]
-            if fault == "divisor":
-                ops[place % 3] = divisions[n % len(divisions)]
-                terms[place % 3 + 1] = "(k - 3)"
-            elif fault == "unknown":
-                terms[place] = "late"
-            else:
-                terms[place] = "sqrt(3 - k)"
-            expression = terms[0] + "".join(" %s %s" % (o, t) for o, t in zip(ops, terms[1:]))
+            expression = chain(["a", "-(b + 1)", "c", "abs(d)"], op, fault, place, n)
             statement = places[n % len(places)].replace("%s", expression)
             if fault == "unknown":
-                script = ("do k = 1 to 5\n"
-                          "  say k test(k)\n"
-                          "end\n"
-                          "exit\n"
-                          "test: procedure\n"
-                          "  arg k\n"
-                          "  a = 2\n  b = 3\n  c = 5\n  d = -7\n"
-                          "  if k < 4 then late = 1\n"
-                          "  %s\n"
-                          "  return %s\n"
-                          "twice: procedure\n"
-                          "  arg n\n"
-                          "  return n * 2\n" % (statement, expression))
+                script = procedure_script(statement, expression)
             else:
-                script = ("a = 2\nb = 3\nc = 5\nd = -7\n"
-                          "do k = 1 to 5\n"
-                          "  %s\n"
-                          "end\n"
-                          "exit\n"
-                          "twice: procedure\n"
-                          "  arg n\n"
-                          "  return n * 2\n" % statement)
-            with open(os.path.join(sys.argv[1], "expression_%03d" % n), "w") as f:
-                f.write(script)
+                script = loop_script(statement)
+            write("expression_%03d" % n, script)
             n += 1
 PY
 # Little-endian doubles: zeros, ones, powers of ten at the plain/exponential

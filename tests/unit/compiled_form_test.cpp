@@ -122,45 +122,6 @@ TEST(CompiledCondition, EveryPassGivesTheValueAndStopsOnTheSameToken) {
     }
 }
 
-// Where the evaluation from tokens stops with an error, every pass stops
-// there with the same message.
-TEST(CompiledCondition, ErrorsComeFromTheTokensEveryTime) {
-    const struct {
-        const char* text;
-        const char* message;
-    } cases[] = {
-        {"nosuch = 1 then", "UNKNOWN VARIABLE NOSUCH"},
-        {"a = 3 & nosuch = 1 then", "UNKNOWN VARIABLE NOSUCH"},
-        {"a / b = 1 then", "DIVISION BY ZERO"},
-        {"(a + 1) // b = 1 then", "DIVISION BY ZERO"},
-        {"n // (d - 2) = 0 | a = 3 then", "DIVISION BY ZERO"},
-        {"1E300 * 1E300 > 0 then", "DIVISION BY ZERO"},
-        {"(a + 1 then", "R-PAREN EXPECTED"},
-        {"a = then", "OPERAND EXPECTED"},
-        {"a = 3 ! then", "Unknown character"},
-    };
-    for (const auto& c : cases) {
-        std::vector<Pass> passes = passes_of(c.text, Read::CONDITION);
-        expect_all_alike(passes, c.text);
-        EXPECT_NE(passes[0].code, 0) << c.text;
-        EXPECT_NE(passes[0].message.find(c.message), std::string::npos) << c.text << ": " << passes[0].message;
-    }
-}
-
-// The nesting bound and the high-water mark: one level below the limit the
-// form runs and marks the parentheses; at the limit it gives up, and the
-// evaluation from tokens reports EXPRESSION TOO DEEP.
-TEST(CompiledCondition, NestingIsBoundedAndMarkedAsFromTheTokens) {
-    const std::string text = "((a + 1)) = 4 then";
-    std::vector<Pass> fits = passes_of(text, Read::CONDITION, 4, MAX_EXPRESSION_DEPTH - 2);
-    expect_all_alike(fits, text);
-    EXPECT_EQ(fits[0].code, 0);
-    EXPECT_EQ(fits[0].deepest_expression, MAX_EXPRESSION_DEPTH);
-    std::vector<Pass> too_deep = passes_of(text, Read::CONDITION, 4, MAX_EXPRESSION_DEPTH - 1);
-    expect_all_alike(too_deep, text);
-    EXPECT_NE(too_deep[0].message.find("EXPRESSION TOO DEEP"), std::string::npos) << too_deep[0].message;
-}
-
 // A variable created between passes is found by the form; one that another
 // frame's table lacks makes the form give up.
 TEST(CompiledCondition, VariablesAreLookedUpAtEveryPass) {
@@ -182,6 +143,69 @@ TEST(CompiledCondition, VariablesAreLookedUpAtEveryPass) {
     EXPECT_EQ(messages[1], messages[0]);
     EXPECT_EQ(messages[2], "value 1");
     EXPECT_EQ(messages[3], "value 1");
+}
+
+// Where the evaluation from tokens stops with an error, every pass stops
+// there with the same message.
+TEST(CompiledForm, ErrorsComeFromTheTokensEveryTime) {
+    const struct {
+        Read read;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {Read::CONDITION, "nosuch = 1 then", "UNKNOWN VARIABLE NOSUCH"},
+        {Read::CONDITION, "a = 3 & nosuch = 1 then", "UNKNOWN VARIABLE NOSUCH"},
+        {Read::CONDITION, "a / b = 1 then", "DIVISION BY ZERO"},
+        {Read::CONDITION, "(a + 1) // b = 1 then", "DIVISION BY ZERO"},
+        {Read::CONDITION, "n // (d - 2) = 0 | a = 3 then", "DIVISION BY ZERO"},
+        {Read::CONDITION, "1E300 * 1E300 > 0 then", "DIVISION BY ZERO"},
+        {Read::CONDITION, "(a + 1 then", "R-PAREN EXPECTED"},
+        {Read::CONDITION, "a = then", "OPERAND EXPECTED"},
+        {Read::CONDITION, "a = 3 ! then", "Unknown character"},
+        {Read::EXPRESSION, "a / b ,", "DIVISION BY ZERO"},
+        {Read::EXPRESSION, "a + n // (d - 2) ,", "DIVISION BY ZERO"},
+        {Read::EXPRESSION, "a + nosuch * 2 ,", "UNKNOWN VARIABLE NOSUCH"},
+        {Read::EXPRESSION, "-nosuch ,", "UNKNOWN VARIABLE NOSUCH"},
+        {Read::EXPRESSION, "1E300 * 1E300 + a ,", "DIVISION BY ZERO"},
+        {Read::EXPRESSION, "a + sqrt(c) ,", "BAD FUNCTION ARGUMENT SQRT"},
+        {Read::EXPRESSION, "max() + 1 ,", "BAD FUNCTION ARGUMENTS MAX"},
+        {Read::EXPRESSION, "abs(a, b, c, d, n) ,", "TOO MANY ARGUMENTS ABS"},
+        {Read::EXPRESSION, "abs a ,", "L-PAREN EXPECTED ABS"},
+        {Read::EXPRESSION, "abs(a b) ,", "R-PAREN EXPECTED"},
+        {Read::EXPRESSION, "a + (n ,", "R-PAREN EXPECTED"},
+        {Read::EXPRESSION, "a * ,", "OPERAND EXPECTED"},
+    };
+    for (const auto& c : cases) {
+        std::vector<Pass> passes = passes_of(c.text, c.read);
+        expect_all_alike(passes, c.text);
+        EXPECT_NE(passes[0].code, 0) << c.text;
+        EXPECT_NE(passes[0].message.find(c.message), std::string::npos) << c.text << ": " << passes[0].message;
+    }
+}
+
+// Signs, parentheses and argument lists each take a level, as they do when
+// read from tokens: one level below the limit the form runs and marks
+// them; at the limit it gives up, and the tokens report EXPRESSION TOO
+// DEEP.
+TEST(CompiledForm, NestingIsBoundedAndMarkedAsFromTheTokens) {
+    const struct {
+        Read read;
+        const char* text;
+    } cases[] = {
+        {Read::CONDITION, "((a + 1)) = 4 then"},
+        {Read::EXPRESSION, "((a + 1)) * 2 ,"},
+        {Read::EXPRESSION, "abs(-a) + 1 ,"},
+        {Read::EXPRESSION, "-(a) + 1 ,"},
+    };
+    for (const auto& c : cases) {
+        std::vector<Pass> fits = passes_of(c.text, c.read, 4, MAX_EXPRESSION_DEPTH - 2);
+        expect_all_alike(fits, c.text);
+        EXPECT_EQ(fits[0].code, 0) << c.text << ": " << fits[0].message;
+        EXPECT_EQ(fits[0].deepest_expression, MAX_EXPRESSION_DEPTH) << c.text;
+        std::vector<Pass> too_deep = passes_of(c.text, c.read, 4, MAX_EXPRESSION_DEPTH - 1);
+        expect_all_alike(too_deep, c.text);
+        EXPECT_NE(too_deep[0].message.find("EXPRESSION TOO DEEP"), std::string::npos) << too_deep[0].message;
+    }
 }
 
 TEST(CompiledExpression, EveryPassGivesTheValueAndStopsOnTheSameToken) {
@@ -212,47 +236,6 @@ TEST(CompiledExpression, EveryPassGivesTheValueAndStopsOnTheSameToken) {
         expect_all_alike(passes, c.text);
         EXPECT_EQ(passes[0].code, 0) << c.text << ": " << passes[0].message;
         EXPECT_EQ(passes[0].value, c.value) << c.text;
-    }
-}
-
-TEST(CompiledExpression, ErrorsComeFromTheTokensEveryTime) {
-    const struct {
-        const char* text;
-        const char* message;
-    } cases[] = {
-        {"a / b ,", "DIVISION BY ZERO"},
-        {"a + n // (d - 2) ,", "DIVISION BY ZERO"},
-        {"a + nosuch * 2 ,", "UNKNOWN VARIABLE NOSUCH"},
-        {"-nosuch ,", "UNKNOWN VARIABLE NOSUCH"},
-        {"1E300 * 1E300 + a ,", "DIVISION BY ZERO"},
-        {"a + sqrt(c) ,", "BAD FUNCTION ARGUMENT SQRT"},
-        {"max() + 1 ,", "BAD FUNCTION ARGUMENTS MAX"},
-        {"abs(a, b, c, d, n) ,", "TOO MANY ARGUMENTS ABS"},
-        {"abs a ,", "L-PAREN EXPECTED ABS"},
-        {"abs(a b) ,", "R-PAREN EXPECTED"},
-        {"a + (n ,", "R-PAREN EXPECTED"},
-        {"a * ,", "OPERAND EXPECTED"},
-    };
-    for (const auto& c : cases) {
-        std::vector<Pass> passes = passes_of(c.text, Read::EXPRESSION);
-        expect_all_alike(passes, c.text);
-        EXPECT_NE(passes[0].code, 0) << c.text;
-        EXPECT_NE(passes[0].message.find(c.message), std::string::npos) << c.text << ": " << passes[0].message;
-    }
-}
-
-// Signs, parentheses and argument lists each take a level, as they do when
-// read from tokens: one level below the limit the form runs and marks
-// them; at the limit the tokens report EXPRESSION TOO DEEP.
-TEST(CompiledExpression, NestingIsBoundedAndMarkedAsFromTheTokens) {
-    for (const std::string text : {"((a + 1)) * 2 ,", "abs(-a) + 1 ,", "-(a) + 1 ,"}) {
-        std::vector<Pass> fits = passes_of(text, Read::EXPRESSION, 4, MAX_EXPRESSION_DEPTH - 2);
-        expect_all_alike(fits, text);
-        EXPECT_EQ(fits[0].code, 0) << text << ": " << fits[0].message;
-        EXPECT_EQ(fits[0].deepest_expression, MAX_EXPRESSION_DEPTH) << text;
-        std::vector<Pass> too_deep = passes_of(text, Read::EXPRESSION, 4, MAX_EXPRESSION_DEPTH - 1);
-        expect_all_alike(too_deep, text);
-        EXPECT_NE(too_deep[0].message.find("EXPRESSION TOO DEEP"), std::string::npos) << too_deep[0].message;
     }
 }
 
