@@ -1,6 +1,6 @@
 // The operators of expressions and conditions, as values meet them: what
 // each comparison and arithmetic operation gives, and how tightly each
-// arithmetic operator binds. The evaluator and the compiled conditions
+// arithmetic operator binds. The evaluator and the compiled forms
 // both compute with these, so the two agree to the bit.
 #pragma once
 
