@@ -8,9 +8,8 @@
 // A form never reports anything and has no effect the script could see.
 // Where the evaluation from the tokens would stop with an error (a
 // variable that does not exist, a division by zero, a built-in refusing
-// its arguments, nesting too deep), the form gives up, and the condition or
-// expression is evaluated from its tokens, which reports the error as
-// always. What the compiler does not take (a procedure call, RANDOM, a
+// its arguments, nesting too deep), the form gives up, and what it stands
+// for is evaluated from its tokens, which reports the error as always. What the compiler does not take (a procedure call, RANDOM, a
 // long name, more than a form holds) is always evaluated from its tokens.
 #pragma once
 
