@@ -9,8 +9,9 @@
 // Where the evaluation from the tokens would stop with an error (a
 // variable that does not exist, a division by zero, a built-in refusing
 // its arguments, nesting too deep), the form gives up, and what it stands
-// for is evaluated from its tokens, which reports the error as always. What the compiler does not take (a procedure call, RANDOM, a
-// long name, more than a form holds) is always evaluated from its tokens.
+// for is evaluated from its tokens, which reports the error as always.
+// What the compiler does not take (a procedure call, RANDOM, a long name,
+// more than a form holds) is always evaluated from its tokens.
 #pragma once
 
 #include "interp/interpreter.h"
