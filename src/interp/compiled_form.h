@@ -51,4 +51,13 @@ inline bool run_compiled_assignment(Interpreter& interp) {
     return form_slot && run_assignment_form(interp, *form_slot);
 }
 
+// The same for a statement that begins with a name, before what follows
+// the name is looked at: true when an assignment's form was made there and
+// ran. Only an assignment has a form at a statement's first name, and what
+// follows that name in the text never changes.
+inline bool run_known_assignment(Interpreter& interp) {
+    uint16_t* form_slot = form_slot_to_try(interp);
+    return form_slot && *form_slot != 0 && run_assignment_form(interp, *form_slot);
+}
+
 }  // namespace quern

@@ -50,6 +50,7 @@ void enter_statement(Interpreter& interp) {
 // when it is "(" or "="; anything else is scanned, so a lexical error in it
 // is reported here.
 void execute_name_statement(Interpreter& interp) {
+    if (run_known_assignment(interp)) return;
     unsigned char next = stream_next_char(interp.current_frame->stream);
     if (next == '(' || (next != '=' && peek_token_type(interp) == TOK_LPAREN)) execute_call_statement(interp);
     else if (!run_compiled_assignment(interp)) eval_assignment(interp, nullptr);

@@ -7,11 +7,12 @@
 // leaves the error to the evaluation from tokens.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
-#include "interp/compiled_form.h"
 #include "interp/evaluator.h"
+#include "interp/statements.h"
 #include "recovery_helpers.h"
 #include "text_interpreter.h"
 
@@ -32,10 +33,12 @@ struct Pass {
 
 // Evaluates what stands at the start of `text` `passes` times, with the
 // variables A=3, B=0, C=-2.5, LONGNAME=7, N=10 and D=2 set before each.
-// An assignment runs as its statement does, and its value is its target's.
+// An assignment runs as a statement, and its value is its target's.
 std::vector<Pass> passes_of(const std::string& text, Read read, int passes = 4, int32_t depth_before = 0) {
     static TextInterpreter host;
+    static const std::atomic<bool> no_stop{false};
     Interpreter& interp = host.place(text);
+    interp.stop_request = &no_stop;
     VariableTable& vars = *interp.current_frame->vars;
     const struct {
         const char* name;
@@ -47,6 +50,7 @@ std::vector<Pass> passes_of(const std::string& text, Read read, int passes = 4, 
         TokenStream& stream = interp.current_frame->stream;
         stream_rewind(stream, StreamMark{});
         interp.expression_depth = depth_before;
+        interp.statement_depth = 0;
         interp.deepest_expression = 0;
         double value = -1;
         char target[MAX_NAME_LENGTH + 1] = "";
@@ -57,7 +61,7 @@ std::vector<Pass> passes_of(const std::string& text, Read read, int passes = 4, 
                 case Read::EXPRESSION: value = eval_expression(interp); break;
                 case Read::ASSIGNMENT:
                     strcpy(target, stream.token.text);
-                    if (!run_compiled_assignment(interp)) eval_assignment(interp, nullptr);
+                    execute_statement(interp);
                     break;
             }
         });
