@@ -347,9 +347,7 @@ inline Variable* step_variable(CallFrame& frame, const FormStep& step) {
     VariableTable& vars = *frame.vars;
     uint16_t& row = frame.variable_rows[step.slot];
     if (row < vars.count && same_short_name(vars.entries[row].name, step.name)) return &vars.entries[row];
-    Variable* found = find_variable(step.name, vars);
-    if (found) row = (uint16_t)(found - vars.entries);
-    return found;
+    return find_variable_noting_row(vars, row, step.name);
 }
 
 // An operator's right operand: from the values, its own number, or its

@@ -30,6 +30,15 @@ inline bool accept(Interpreter& interp, TokenType kind) {
 // stream tells tokens apart, is tried first: rows never move and a table
 // holds each name once, so a row (within the table) whose name matches is
 // the one the search would find.
+// The search behind a row note that did not match: the variable `name`,
+// or null, with its row noted for the next time. Compiled forms, which
+// check their notes their own way, search through it too.
+inline Variable* find_variable_noting_row(VariableTable& vars, uint16_t& row, const char* name) {
+    Variable* found = find_variable(name, vars);
+    if (found) row = (uint16_t)(found - vars.entries);
+    return found;
+}
+
 inline Variable* find_token_variable(Interpreter& interp) {
     CallFrame& frame = *interp.current_frame;
     VariableTable& vars = *frame.vars;
@@ -37,9 +46,7 @@ inline Variable* find_token_variable(Interpreter& interp) {
     if (unsigned slot = stream_token_slot(frame.stream)) {
         uint16_t& row = frame.variable_rows[slot];
         if (row < vars.count && same_name(vars.entries[row].name, token.text)) return &vars.entries[row];
-        Variable* found = find_variable(token.text, vars);
-        if (found) row = (uint16_t)(found - vars.entries);
-        return found;
+        return find_variable_noting_row(vars, row, token.text);
     }
     return find_variable(token.text, vars);
 }
