@@ -15,14 +15,60 @@ string(TIMESTAMP year "%Y")
 set(banner_regex "^\nQuern Version 1\\.0, build: [0-9][0-9][0-9][0-9][0-9][0-9]\n[^\n]*2024-${year}[^\n]*\n[^\n]+\n\nExecution environment: Linux 64-bit\n\n")
 set(usage "Usage:   quern.exe <filepath>\nExample: quern.exe d:\\program.rex\n\n")
 
-foreach(args "" "a.rex;b.rex")
-  run_quern(1 ${args})
+# A wrong command line (its words separated by commas below): the banner,
+# what is wrong (nothing more when no script is given), the usage lines,
+# status 1; the script is not run.
+set(wrong_lines
+    "|"
+    "a.rex,b.rex|quern: 'b.rex' is not a number (the script's arguments are numbers)\n"
+    "a.rex,1,2,3,4,5|quern: too many arguments for the script (at most 4)\n"
+    "a.rex,1e999|quern: '1e999' is not a number (the script's arguments are numbers)\n"
+    "a.rex,0x10|quern: '0x10' is not a number (the script's arguments are numbers)\n"
+    "a.rex,1.2.3|quern: '1.2.3' is not a number (the script's arguments are numbers)\n"
+    "--bogus,a.rex|quern: unknown option '--bogus'\n"
+    "-x,a.rex|quern: unknown option '-x'\n"
+    "-wz,a.rex|quern: unknown option '-z'\n"
+    "--steps|quern: option '--steps' needs a number of steps\n"
+    "--steps,-5,a.rex|quern: '-5' is not a number of steps (a whole number, 0 for no bound)\n"
+    "--steps=18446744073709551616,a.rex|quern: '18446744073709551616' is not a number of steps (a whole number, 0 for no bound)\n"
+    "--|")
+foreach(case ${wrong_lines})
+  string(FIND "${case}" "|" bar)
+  string(SUBSTRING "${case}" 0 ${bar} parts)
+  string(REPLACE "," ";" parts "${parts}")
+  math(EXPR bar "${bar} + 1")
+  string(SUBSTRING "${case}" ${bar} -1 problem)
+  run_quern(1 ${parts})
   if(NOT output MATCHES "${banner_regex}")
     message(FATAL_ERROR "banner has the wrong shape:\n${output}")
   endif()
   string(REGEX REPLACE "${banner_regex}" "" rest "${output}")
-  if(NOT rest STREQUAL usage)
-    message(FATAL_ERROR "usage text differs:\n[${rest}]")
+  if(NOT rest STREQUAL "${problem}${usage}")
+    message(FATAL_ERROR "quern ${parts}: expected [${problem}${usage}], got:\n[${rest}]")
+  endif()
+endforeach()
+# -q leaves the banner out of a wrong command line's answer too.
+run_quern(1 -q a.rex x)
+if(NOT output STREQUAL "quern: 'x' is not a number (the script's arguments are numbers)\n${usage}")
+  message(FATAL_ERROR "quern -q with a wrong command line printed:\n[${output}]")
+endif()
+
+# --help and --version answer alone (no banner, no script run), status 0;
+# the help names every option.
+foreach(option -h --help -vh)
+  run_quern(0 ${option} no-such-script.rex)
+  foreach(expected "Usage: quern [OPTION]... SCRIPT [NUMBER]..." "-q, --quiet" "-w, --where" "--steps N"
+                   "-h, --help" "-v, --version" "--  " "SCRIPT -")
+    string(FIND "${output}" "${expected}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "quern ${option}: the help does not mention [${expected}]:\n${output}")
+    endif()
+  endforeach()
+endforeach()
+foreach(option -v --version)
+  run_quern(0 ${option})
+  if(NOT output MATCHES "^Quern Version 1\\.0, build: [0-9][0-9][0-9][0-9][0-9][0-9]\nExecution environment: Linux 64-bit\n$")
+    message(FATAL_ERROR "quern ${option} printed:\n[${output}]")
   endif()
 endforeach()
 

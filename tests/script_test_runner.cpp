@@ -3,7 +3,11 @@
 //   NAME.out     exact output after the banner (required)
 //   NAME.status  exit status when it is not 0 (as the shell sees it, or negative)
 //   NAME.in      standard input (otherwise the input is empty)
-//   NAME.args    options for the program, put before the script's path
+//   NAME.args    the program's words: options, put before the script's path;
+//                the word SCRIPT, where the path goes when words follow it
+//                (the script's arguments); a lone - instead of the path,
+//                which makes the script the program's standard input.
+//                With -q (--quiet) the whole output is compared: no banner.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -95,7 +99,10 @@ int main(int argc, char** argv) {
         fprintf(stderr, "usage: script_test_runner QUERN SCRIPT.rex\n");
         return 2;
     }
-    std::string quern = argv[1];
+    // The program's path holds in the script's folder too.
+    char* quern_path = realpath(argv[1], nullptr);
+    std::string quern = quern_path ? quern_path : argv[1];
+    free(quern_path);
     std::string script = argv[2];
     std::string base = script.substr(0, script.size() - 4);
 
@@ -110,11 +117,44 @@ int main(int argc, char** argv) {
         fprintf(stderr, "%s.status does not hold one whole number: [%s]\n", base.c_str(), visible(status_text).c_str());
         return 2;
     }
+    // Words for the program: separated by blanks and line ends.
+    std::vector<std::string> words;
+    std::string args_text;
+    if (read_file(base + ".args", args_text)) {
+        std::istringstream split(args_text);
+        for (std::string word; split >> word;) words.push_back(word);
+    }
+    // The program runs in the script's folder and is given its file name,
+    // so that places it prints (-w) do not depend on where the tree is.
+    size_t slash = script.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : script.substr(0, slash + 1);
+    std::string file_name = slash == std::string::npos ? script : script.substr(slash + 1);
+    bool script_on_stdin = false, has_place = false, quiet = false;
+    for (std::string& word : words) {
+        if (word == "-") script_on_stdin = true;
+        if (word == "SCRIPT") {
+            word = file_name;
+            has_place = true;
+        }
+        if (!script_on_stdin && !has_place && (word == "--quiet" || std::regex_match(word, std::regex("-[a-z]*q[a-z]*"))))
+            quiet = true;
+    }
+    if (!script_on_stdin && !has_place) words.push_back(file_name);
+
     // A script without NAME.in reads an empty input; one whose NAME.in
     // exists but cannot be read is a broken test, never a run on the
-    // runner's own standard input.
+    // runner's own standard input. A script read from standard input is
+    // that input.
     std::string input_path = base + ".in";
-    if (access(input_path.c_str(), F_OK) != 0) input_path = "/dev/null";
+    if (script_on_stdin) {
+        if (access(input_path.c_str(), F_OK) == 0) {
+            fprintf(stderr, "%s: a script read from standard input takes no NAME.in\n", script.c_str());
+            return 2;
+        }
+        input_path = script;
+    } else if (access(input_path.c_str(), F_OK) != 0) {
+        input_path = "/dev/null";
+    }
     int input = open(input_path.c_str(), O_RDONLY);
     struct stat input_info;
     if (input >= 0 && (fstat(input, &input_info) != 0 || S_ISDIR(input_info.st_mode))) {
@@ -127,17 +167,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // Options for the program: words separated by blanks and line ends.
-    std::vector<std::string> options;
-    std::string args_text;
-    if (read_file(base + ".args", args_text)) {
-        std::istringstream words(args_text);
-        for (std::string word; words >> word;) options.push_back(word);
-    }
     std::vector<char*> child_argv;
     child_argv.push_back(const_cast<char*>(quern.c_str()));
-    for (std::string& option : options) child_argv.push_back(option.data());
-    child_argv.push_back(const_cast<char*>(script.c_str()));
+    for (std::string& word : words) child_argv.push_back(word.data());
     child_argv.push_back(nullptr);
 
     int out_pipe[2], err_pipe[2];
@@ -149,6 +181,7 @@ int main(int argc, char** argv) {
         dup2(err_pipe[1], 2);
         close(out_pipe[0]);
         close(err_pipe[0]);
+        if (chdir(folder.c_str()) != 0) _exit(126);
         alarm(60);  // a hung script fails instead of stalling the suite
         execv(quern.c_str(), child_argv.data());
         _exit(127);
@@ -174,8 +207,8 @@ int main(int argc, char** argv) {
         fprintf(stderr, "quern wrote to standard error:\n%s\n", visible(errors).c_str());
         ok = false;
     }
-    std::string rest, why;
-    if (!strip_banner(output, rest, why)) {
+    std::string rest = output, why;
+    if (!quiet && !strip_banner(output, rest, why)) {
         fprintf(stderr, "%s:\n%s\n", why.c_str(), visible(output).c_str());
         return 1;
     }

@@ -82,4 +82,38 @@ void print_usage(const Console& console) {
                "Example: quern.exe d:\\program.rex\n\n");
 }
 
+void print_version(const Console& console) {
+    char stamp[7];
+    make_build_stamp(__DATE__, stamp);
+    char text[128];
+    snprintf(text, sizeof text, "Quern Version 1.0, build: %s\nExecution environment: %s\n", stamp,
+             environment_name());
+    write_text(console, text);
+}
+
+void print_help(const Console& console) {
+    char text[1200];
+    snprintf(text, sizeof text,
+             "Usage: quern [OPTION]... SCRIPT [NUMBER]...\n"
+               "Run the REXX script SCRIPT; the NUMBERs are its main program's arguments,\n"
+               "which its ARG binds (at most %d). SCRIPT - reads the script from standard\n"
+               "input (at most 1 MiB).\n"
+               "\n"
+               "Options:\n"
+               "  -q, --quiet      do not print the banner\n"
+               "  -w, --where      after an error's message, print where it stood:\n"
+               "                   at FILE:LINE:COLUMN in PROCEDURE\n"
+               "      --steps N    stop the run after N statements and loop passes\n"
+               "                   (STEP BUDGET EXHAUSTED, status 1); 0 means no bound\n"
+               "  -h, --help       print this help and end\n"
+               "  -v, --version    print the version and end\n"
+               "  --               end the options (a script whose name begins with -)\n"
+               "\n"
+               "Exit status: 0 after a normal end; EXIT's value (low 8 bits); 1 after an\n"
+               "error or a wrong command line; 255 when the script cannot be started;\n"
+               "130 or 143 when SIGINT or SIGTERM stopped the run.\n",
+             limits::MAX_CALL_ARGS);
+    write_text(console, text);
+}
+
 }  // namespace quern

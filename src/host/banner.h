@@ -17,4 +17,8 @@ int current_year();
 
 void print_usage(const Console& console);
 
+// The answers to --version (the version and environment lines) and --help.
+void print_version(const Console& console);
+void print_help(const Console& console);
+
 }  // namespace quern

@@ -22,12 +22,7 @@ void enter_statement(Interpreter& interp) {
     if (interp.statement_depth > interp.deepest_nesting) interp.deepest_nesting = interp.statement_depth;
 }
 
-// The two ways the host ends a run, which its outcome tells apart from errors.
-[[gnu::noinline, gnu::cold, noreturn]] void stopped_by_host(Interpreter& interp) {
-    interp.error_outcome = Outcome::STOPPED;
-    stop_with_error(interp, "REXX ERROR: STOPPED BY HOST");
-}
-
+// The other way the host ends a run, which its outcome tells apart from errors.
 [[gnu::noinline, gnu::cold, noreturn]] void budget_exhausted(Interpreter& interp) {
     interp.error_outcome = Outcome::BUDGET_EXHAUSTED;
     stop_with_error(interp, "REXX ERROR: STEP BUDGET EXHAUSTED");
@@ -57,6 +52,13 @@ void execute_name_statement(Interpreter& interp) {
 }
 
 }  // namespace
+
+// One of the two ways the host ends a run, which its outcome tells apart
+// from errors.
+[[gnu::noinline, gnu::cold]] void stopped_by_host(Interpreter& interp) {
+    interp.error_outcome = Outcome::STOPPED;
+    stop_with_error(interp, "REXX ERROR: STOPPED BY HOST");
+}
 
 // Each statement and each loop pass is a step: the budget, the hook and the
 // host's stop request are all looked at here, before the step runs.

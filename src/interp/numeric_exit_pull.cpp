@@ -60,7 +60,12 @@ void execute_pull(Interpreter& interp) {
     // waits for input, also when the output goes to a pipe.
     console_flush(interp);
     char line[SOURCE_LINE_SIZE];
-    if (!console_read_line(interp, line, SOURCE_LINE_SIZE)) runtime_error(interp, "PULL: NO INPUT", nullptr);
+    if (!console_read_line(interp, line, SOURCE_LINE_SIZE)) {
+        // A host that asked the run to stop while it waited for input (an
+        // interrupted terminal read) ends the input: that is the stop.
+        if (interp.stop_request->load(std::memory_order_relaxed)) stopped_by_host(interp);
+        runtime_error(interp, "PULL: NO INPUT", nullptr);
+    }
     const char* at = line;
     for (;;) {
         Token& token = current_token(interp);

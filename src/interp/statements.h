@@ -36,4 +36,7 @@ void skip_branch(Interpreter& interp);
 // Counts one step against the run's budget (statements and loop passes).
 void count_step(Interpreter& interp);
 
+// Ends the run as the host asked (its hook or its stop request).
+[[noreturn]] void stopped_by_host(Interpreter& interp);
+
 }  // namespace quern

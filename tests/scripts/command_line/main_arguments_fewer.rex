@@ -1,0 +1,3 @@
+arg a, b
+say a
+say b

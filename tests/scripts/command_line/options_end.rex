@@ -1,0 +1,2 @@
+arg x
+say 'after --, a negative argument:' x

@@ -1,0 +1,1 @@
+say 'no banner before this line'

@@ -1,0 +1,5 @@
+say 'counting'
+n = 0
+do forever
+  n = n + 1
+end

@@ -1,0 +1,5 @@
+say 'never'
+f:
+  return 1
+f:
+  return 2

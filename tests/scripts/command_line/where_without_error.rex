@@ -1,0 +1,3 @@
+/* A run that ends well prints no place. */
+say 'fine'
+exit 3
