@@ -2,8 +2,9 @@
 // both FORMs and checks the rendering against the formatter's rules:
 // - nothing is written past the buffer, whatever its size (guard bytes), and
 //   the text is terminated within it; a 100-byte buffer holds at most 99;
-// - a cut rendering is the start of the whole one (the cut comes before the
-//   zeros are stripped, so a mantissa cut before its E keeps its zeros);
+// - a rendering that fits its room is the whole one; one that does not is
+//   made at the largest DIGITS that fits, and in the 100-byte room follows
+//   the rules below as a whole rendering does;
 // - the whole rendering is NaN, Infinity, -Infinity, 0, or a sign, digits,
 //   at most one point and at most one exponent E+n or E-n, ENGINEERING
 //   exponents being multiples of three;
@@ -11,7 +12,7 @@
 //   and up to three for an ENGINEERING mantissa), has the value's sign, and
 //   for DIGITS 1 and up reads back within the rounding DIGITS allows;
 // - it is byte for byte what the same rules worked out with the C library's
-//   "%.*f" give, whole and cut.
+//   "%.*f" give, in every room.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -60,19 +61,6 @@ void render_guarded(double value, int8_t digits, int32_t form, size_t size, char
     size_t length = strnlen(reinterpret_cast<char*>(area), size);
     check(length < size);
     memcpy(text, area, length + 1);
-}
-
-bool starts_with(const char* text, const char* prefix) { return strncmp(text, prefix, strlen(prefix)) == 0; }
-
-// A cut rendering without its E: its trailing fraction zeros, then a bare
-// point, are what stripping would have removed.
-void strip_fraction(char* text) {
-    char* point = strchr(text, '.');
-    if (!point) return;
-    char* end = text + strlen(text);
-    while (end > point + 1 && end[-1] == '0') end--;
-    if (end == point + 1) end = point;
-    *end = '\0';
 }
 
 void check_whole(double value, int digits, int32_t form, const char* text) {
@@ -146,10 +134,12 @@ void check_setting(double value, int8_t digits, int32_t form, size_t cut_size) {
     for (size_t size : sizes) {
         render_guarded(value, digits, form, size, part);
         check(quern::testing::reference_format(value, digits, form, size) == part);
-        if (size == (size_t)quern::NUMBER_TEXT_SIZE) check(strlen(part) <= 99);
-        if (!strchr(part, 'E')) strip_fraction(part);
-        if (!starts_with(whole, part)) fprintf(stderr, "whole \"%s\", cut \"%s\"\n", whole, part);
-        check(starts_with(whole, part));
+        check(strlen(part) < size);
+        // A rendering that fits the room is the whole one; one that does
+        // not is made at fewer digits (the reference above), and in the
+        // number room a setting that fits is always found: nothing is cut.
+        if (strlen(whole) < size) check(strcmp(part, whole) == 0);
+        if (size == (size_t)quern::NUMBER_TEXT_SIZE && digits >= 1) check_whole(value, digits, form, part);
     }
 }
 

@@ -19,8 +19,12 @@ struct NumericSettings {
 
 constexpr NumericSettings DEFAULT_NUMERIC_SETTINGS = {DEFAULT_DIGITS, FORM_SCIENTIFIC};
 
-// Writes the rendering into out (at most size - 1 characters and a NUL; a
-// longer rendering is cut, never overflows).
+// Writes the rendering into out: at most size - 1 characters and a NUL. A
+// rendering longer than that (at a large DIGITS setting, or in a small
+// room) is made as at the largest DIGITS setting, at most the one given,
+// whose rendering fits, so that no digit before the point and no part of
+// the exponent is ever lost; only when no setting fits (a room of a few
+// characters) is the text cut. It never overflows.
 void format_number(double value, char* out, size_t size, int8_t digits, int32_t form);
 
 }  // namespace quern

@@ -156,15 +156,78 @@ TEST(FormatNumber, SpecialValuesIgnoreTheSettings) {
     }
 }
 
-TEST(FormatNumber, VeryLargeDigitsAreCutAt99Characters) {
-    // The first 99 digits of the exact value of the double nearest 1E120.
-    EXPECT_EQ(render(1E120, 127, SCI),
-              "999999999999999980003468347394201181668805192897008518188648311830772414627428725464789434929992439");
-    // The exponent falls beyond the cut and is lost.
-    EXPECT_EQ(render(1E200, 120, SCI), "1." + std::string(97, '0'));
-    EXPECT_EQ(render(1E200, 120, ENG), "100." + std::string(95, '0'));
-    // Plain notation with many decimals: the exact binary value shows.
-    EXPECT_EQ(render(0.1, 30, SCI), "0.100000000000000005551115123126");
+// What DIGITS d renders, where nothing is cut.
+static std::string whole_rendering(double value, int digits, int32_t form) {
+    char out[400];
+    format_number(value, out, sizeof out, (int8_t)digits, form);
+    return out;
+}
+
+// A rendering longer than the 99 characters of the room is made as at the
+// largest DIGITS setting whose rendering fits, never cut: the cut used to
+// take the exponent (1E-50/3 at DIGITS 95 ended in "E-5"), or digits before
+// the point (1E110 at DIGITS 120 came out 1,000 times too small).
+TEST(FormatNumber, ARenderingTooLongIsMadeAtTheLargestDigitsThatFits) {
+    const Row rows[] = {
+        // Exponential notation whose text before stripping is one over.
+        {1E-50 / 3, 94, SCI, "3.33333333333333303727386009995825588703155517578125E-51"},
+        {1E-50 / 3, 95, SCI, "3.33333333333333303727386009995825588703155517578125E-51"},
+        {1E-50 / 3, 96, ENG, "3.33333333333333303727386009995825588703155517578125E-51"},
+        {-1E-50 / 3, 127, SCI, "-3.33333333333333303727386009995825588703155517578125E-51"},
+        // Plain notation wider than the room: exponential at DIGITS e.
+        {1E110, 120, SCI, "1E+110"},
+        {1E110, 120, ENG, "100E+108"},
+        {1E120, 127, SCI, "1E+120"},
+        // Zeros alone over the room: stripped, the rendering fits as it is.
+        {1E200, 120, SCI, "1E+200"},
+        {1E200, 120, ENG, "100E+198"},
+        {0.5, 127, SCI, "0.5"},
+        {0.1, 30, SCI, "0.100000000000000005551115123126"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.value << " digits " << row.digits << " form " << row.form);
+        EXPECT_EQ(render(row.value, row.digits, row.form), row.text);
+    }
+}
+
+// Both sides of the border, in both notations and both forms: a whole
+// number of 99 characters stands as it is; one character more and the
+// number is rendered at the largest DIGITS whose text fits, every rule of
+// that setting applied (exponential once DIGITS is at most the exponent).
+TEST(FormatNumber, TheBorderOfTheRoomOnBothSides) {
+    const double two_326 = std::ldexp(1.0, 326);  // 99 digits
+    const double two_329 = std::ldexp(1.0, 329);  // 100 digits, 1.09...E+99
+    const double two_333 = std::ldexp(1.0, 333);  // 101 digits, 17.49...E+99 in ENGINEERING
+    for (int32_t form : {SCI, ENG}) {
+        SCOPED_TRACE(::testing::Message() << "form " << form);
+        std::string fits = render(two_326, 127, form);
+        EXPECT_EQ(fits.size(), 99u);
+        EXPECT_EQ(fits, whole_rendering(two_326, 127, form));
+        // 2^326 exactly.
+        EXPECT_EQ(fits,
+                  "136703170298938245273281389194851335334573089430825777276610662900622062449960995201469573563940864");
+
+        for (double value : {two_329, -two_326, -two_329, two_333}) {
+            SCOPED_TRACE(::testing::Message() << value);
+            ASSERT_GT(whole_rendering(value, 127, form).size(), 99u);
+            int largest = 127;
+            while (whole_rendering(value, largest, form).size() > 99) largest--;
+            std::string text = render(value, 127, form);
+            EXPECT_EQ(text, whole_rendering(value, largest, form));
+            EXPECT_LE(text.size(), 99u);
+            // Plain notation is too wide at every setting above the
+            // exponent, and exponential fits at once.
+            EXPECT_EQ(largest, (int)floor(log10(fabs(value))));
+            EXPECT_NE(text.find('E'), std::string::npos);
+            // The text reads back as the value, to the digits it shows.
+            EXPECT_NEAR((double)strtold(text.c_str(), nullptr) / value, 1.0, 1E-15);
+        }
+    }
+    // The exponent is what the value's is, in each form.
+    EXPECT_EQ(render(two_329, 127, SCI).substr(render(two_329, 127, SCI).size() - 4), "E+99");
+    EXPECT_EQ(render(two_333, 127, SCI).substr(render(two_333, 127, SCI).size() - 5), "E+100");
+    EXPECT_EQ(render(two_333, 127, ENG).substr(0, 3), "17.");
+    EXPECT_EQ(render(two_333, 127, ENG).substr(render(two_333, 127, ENG).size() - 4), "E+99");
 }
 
 TEST(FormatNumber, CutsToTheBufferGivenAndNeverWritesPastIt) {

@@ -79,10 +79,25 @@ inline std::string render(double value, int e, int digits, int32_t form, size_t 
 
 }  // namespace detail
 
+namespace detail {
+
+// The rendering at DIGITS `digits`, cut to `size` bytes. A carry into a new
+// leading digit is written as the next exponent up would be (DIGITS 1 and
+// up).
+inline std::string rendering(double value, int8_t digits, int32_t form, size_t size) {
+    int e = (int)std::floor(std::log10(std::fabs(value)));
+    bool carried = false;
+    std::string text = render(value, e, digits, form, size, &carried);
+    if (carried && digits >= 1) text = render(value, e + 1, digits, form, size, &carried);
+    return text;
+}
+
+}  // namespace detail
+
 // What SAY writes for `value` under DIGITS (as the signed low 8 bits) and
-// FORM (0 SCIENTIFIC, 1 ENGINEERING), cut to `size` bytes. A carry into a
-// new leading digit is written as the next exponent up would be (DIGITS 1
-// and up).
+// FORM (0 SCIENTIFIC, 1 ENGINEERING) in a room of `size` bytes: the whole
+// rendering when it fits; otherwise the rendering at the largest DIGITS
+// setting below that fits; the rendering cut when none does.
 inline std::string reference_format(double value, int8_t digits, int32_t form, size_t size) {
     if (size == 0) return "";
     std::string special;
@@ -90,11 +105,12 @@ inline std::string reference_format(double value, int8_t digits, int32_t form, s
     else if (std::isinf(value)) special = value > 0 ? "Infinity" : "-Infinity";
     else if (value == 0) special = "0";
     if (!special.empty()) return special.substr(0, size - 1);
-    int e = (int)std::floor(std::log10(std::fabs(value)));
-    bool carried = false;
-    std::string text = detail::render(value, e, digits, form, size, &carried);
-    if (carried && digits >= 1) text = detail::render(value, e + 1, digits, form, size, &carried);
-    return text;
+    constexpr size_t ROOMY = 1000;
+    for (int fewer = digits; fewer >= 1 || fewer == digits; fewer--) {
+        std::string text = detail::rendering(value, (int8_t)fewer, form, ROOMY);
+        if (text.size() < size) return text;
+    }
+    return detail::rendering(value, digits, form, size);
 }
 
 }  // namespace quern::testing

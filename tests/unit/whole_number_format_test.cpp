@@ -1,6 +1,6 @@
 // Whole numbers in plain notation are written from their digits, without
 // the general formatted print; the text must be the general path's, also
-// when the output room cuts it.
+// when the output room is too small for it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,6 +32,26 @@ std::string plain_reference(double value, size_t size, int digits) {
     return text;
 }
 
+// What DIGITS d renders with room to spare.
+std::string roomy(double value, int digits) {
+    char text[200];
+    format_number(value, text, sizeof text, (int8_t)digits, FORM_SCIENTIFIC);
+    return text;
+}
+
+// What a room of `size` holds: the plain rendering when it fits; else the
+// rendering at the largest DIGITS that fits; else, when none does, the
+// plain rendering cut.
+std::string expected_in_room(double value, size_t size, int digits) {
+    std::string whole = plain_reference(value, 200, digits);
+    if (whole.size() < size) return whole;
+    for (int fewer = digits; fewer >= 1; fewer--) {
+        std::string text = roomy(value, fewer);
+        if (text.size() < size) return text;
+    }
+    return plain_reference(value, size, digits);
+}
+
 }  // namespace
 
 TEST(WholeNumberFormat, MatchesTheGeneralPathAtEveryRoom) {
@@ -47,7 +67,7 @@ TEST(WholeNumberFormat, MatchesTheGeneralPathAtEveryRoom) {
             for (size_t size : {1, 2, 4, 9, 18, 100}) {
                 char text[100];
                 format_number(value, text, size, (int8_t)digits, FORM_SCIENTIFIC);
-                ASSERT_EQ(std::string(text), plain_reference(value, size, digits))
+                ASSERT_EQ(std::string(text), expected_in_room(value, size, digits))
                     << value << " digits " << digits << " size " << size;
             }
         }
