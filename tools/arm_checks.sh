@@ -24,8 +24,8 @@
 #      emulated micro:bit with its output compared, and the stack the
 #      profile's deepest scripts take on that image, which with the record
 #      and the static data must fit in its RAM.
-# Installs the cross tools with apt-get when they are missing (as root);
-# skips with a message only when they cannot be installed.
+# Has tools/provision.sh install the cross tools when they are missing;
+# skips with a message only when they cannot be installed (fails in CI).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -87,9 +87,6 @@ cmake --build build-arm-host/embed-small -j"$jobs" >/dev/null
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   run_suite build-arm-host/embed-small/quern_embed_runner "${small_suite[@]}"
 
-PACKAGES=(gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib
-          g++-arm-linux-gnueabihf qemu-user qemu-system-arm)
-
 tools_present() {
   local tool
   for tool in arm-none-eabi-g++ arm-none-eabi-size arm-none-eabi-nm arm-linux-gnueabihf-g++ qemu-arm; do
@@ -103,23 +100,10 @@ tools_present() {
 # qemu-system-arm only boots the firmware image; without it that step alone
 # is skipped.
 if ! tools_present || ! command -v qemu-system-arm >/dev/null 2>&1; then
-  if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
-    echo "== ARM: installing ${PACKAGES[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    # Another installer may hold the package lock for a while: wait for it.
-    apt=(apt-get -o DPkg::Lock::Timeout=600 -y -qq)
-    "${apt[@]}" update </dev/null >/dev/null || true
-    # One by one when the set fails, so a package this release lacks does
-    # not keep the others out.
-    if ! "${apt[@]}" install --no-install-recommends "${PACKAGES[@]}" </dev/null >/dev/null; then
-      for package in "${PACKAGES[@]}"; do
-        "${apt[@]}" install --no-install-recommends "$package" </dev/null >/dev/null || true
-      done
-    fi
-  fi
+  bash tools/provision.sh arm
   if ! tools_present; then
     echo "== ARM checks SKIPPED: the ARM cross tools are missing and could not be installed"
-    echo "   (apt-get install ${PACKAGES[*]})"
+    echo "   (tools/provision.sh arm installs them)"
     # In CI the firmware must be checked: a skip there is a failure.
     [ -z "${CI:-}" ] || exit 1
     exit 0

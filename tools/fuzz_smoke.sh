@@ -4,8 +4,8 @@
 # test scripts; any finding fails. Long campaigns use the same harnesses
 # (see README, Reliability).
 #   tools/fuzz_smoke.sh [SECONDS_PER_HARNESS]   (default 30)
-# Without clang or libFuzzer it installs clang with apt-get when it can, and
-# otherwise skips with a message.
+# Without clang or libFuzzer it has tools/provision.sh install clang, and
+# otherwise skips with a message (in CI it fails).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,11 +24,7 @@ libfuzzer_works() {
 }
 
 if ! libfuzzer_works; then
-  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
-    echo "fuzz smoke: installing clang (libFuzzer)"
-    (apt-get -o DPkg::Lock::Timeout=600 update -qq &&
-      DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq clang) >/dev/null 2>&1 || true
-  fi
+  bash tools/provision.sh fuzz
   if ! libfuzzer_works; then
     echo "fuzz smoke: SKIPPED: clang++ with libFuzzer is not available and could not be installed"
     # In CI the fuzzers must run: a skip there is a failure.

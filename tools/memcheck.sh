@@ -8,12 +8,11 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build}
 quern="$build/quern"
-if ! command -v valgrind >/dev/null && [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
-  echo "memcheck: installing valgrind"
-  (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq valgrind) >/dev/null 2>&1 || true
-fi
+command -v valgrind >/dev/null || bash tools/provision.sh memcheck
 if ! command -v valgrind >/dev/null; then
   echo "memcheck: SKIPPED: valgrind is not available and could not be installed"
+  # In CI memcheck must run: a skip there is a failure.
+  [ -z "${CI:-}" ] || exit 1
   exit 0
 fi
 [ -x "$quern" ] || { echo "memcheck: $quern not found (build it first)"; exit 2; }

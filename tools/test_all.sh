@@ -10,15 +10,11 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# The manual page's lint uses mandoc, and the package test sets a
-# decimal-comma locale around a run, made from the locales' sources;
-# install them when they are missing and we may.
-if { ! command -v mandoc >/dev/null 2>&1 || [ ! -d /usr/share/i18n/locales ]; } &&
-  [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get -o DPkg::Lock::Timeout=600 -y -qq update </dev/null >/dev/null || true
-  apt-get -o DPkg::Lock::Timeout=600 -y -qq install --no-install-recommends mandoc locales </dev/null >/dev/null || true
-fi
+# What the tests need beyond the compiler, GoogleTest and CMake: mandoc, the
+# locales' sources, the ARM tools, valgrind and clang (installed when
+# missing and we may; each check below skips, or fails in CI, without its
+# tools).
+bash tools/provision.sh docs arm memcheck fuzz
 
 echo "== Release build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUERN_BUILD_TESTS=ON -DQUERN_REQUIRE_UNIT_TESTS=ON >/dev/null

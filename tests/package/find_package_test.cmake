@@ -73,9 +73,16 @@ else()
 endif()
 step("Running the tiny host" ${host})
 message(STATUS "${STEP_OUTPUT}")
-step("Running the numbers host" ${numbers_host})
+# A decimal-comma locale of the test's own, made from the locales' sources
+# into the work folder and found through LOCPATH: nothing is written into
+# the system's locales.
+set(locales ${WORK_DIR}/locales)
+file(MAKE_DIRECTORY ${locales})
+execute_process(COMMAND localedef -i de_DE -f UTF-8 ${locales}/de_DE.UTF-8 OUTPUT_QUIET ERROR_QUIET)
+step("Running the numbers host" ${CMAKE_COMMAND} -E env LOCPATH=${locales} ${numbers_host})
 message(STATUS "${STEP_OUTPUT}")
-# In CI the locale case must run (tools/test_all.sh installs the locales).
+# In CI the locale case must run (tools/provision.sh installs the locales'
+# sources).
 if(DEFINED ENV{CI} AND STEP_OUTPUT MATCHES "SKIPPED")
   message(FATAL_ERROR "The numbers host skipped a case in CI")
 endif()

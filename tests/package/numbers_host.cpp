@@ -3,13 +3,12 @@
 // - RANDOM: two runs in one process draw the same numbers; the host's own
 //   use of the C library's generator changes nothing; runs in two threads
 //   at once draw the same numbers as a run alone.
-// - The host's locale: with a decimal-comma locale set (made with localedef
-//   when the machine has none and the host runs as root), SAY still writes
-//   a point. Where no such locale can be had, that case says it was skipped.
+// - The host's locale: with a decimal-comma locale set (its test makes one
+//   in a folder of its own, named in LOCPATH), SAY still writes a point.
+//   Where no such locale can be had, that case says it was skipped.
 // Exits 0 when every case holds, 1 otherwise (naming the cases that failed).
 #include <quern.h>
 
-#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -50,21 +49,18 @@ const char RANDOM_SCRIPT[] =
 const char NUMBERS_SCRIPT[] = "say 1 / 4 2 / 3 1E21 / 7 0.000125 12345.678\n";
 const char NUMBERS_OUTPUT[] = "0.25 0.666666667 1.42857143E+20 0.000125 12345.678\n";
 
-// A locale that writes numbers with a decimal comma, or null.
+// A locale that writes numbers with a decimal comma, or null. The test
+// that runs this host makes one in a folder of its own and names it in
+// LOCPATH; the system's locales are never changed.
 const char* decimal_comma_locale() {
     const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"};
-    for (int attempt = 0; attempt < 2; attempt++) {
-        for (const char* name : names) {
-            if (!std::setlocale(LC_ALL, name)) continue;
-            char probe[16];
-            std::snprintf(probe, sizeof probe, "%.2f", 0.25);
-            if (std::strcmp(probe, "0,25") == 0) return name;
-        }
-        std::setlocale(LC_ALL, "C");
-        if (attempt == 0 && geteuid() == 0 &&
-            std::system("localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1") != 0)
-            break;
+    for (const char* name : names) {
+        if (!std::setlocale(LC_ALL, name)) continue;
+        char probe[16];
+        std::snprintf(probe, sizeof probe, "%.2f", 0.25);
+        if (std::strcmp(probe, "0,25") == 0) return name;
     }
+    std::setlocale(LC_ALL, "C");
     return nullptr;
 }
 
