@@ -4,11 +4,14 @@
 An example is a fenced block with the info string `rexx`, directly preceded
 by a marker line (an HTML comment, which the rendered page does not show):
 
-    <!-- example: NAME [status=N] [noeol] -->
+    <!-- example: NAME [status=N] [noeol] [args=WORD,WORD...] -->
 
 NAME is made of lower-case letters, digits and hyphens and is unique in the
 manual. status=N is the exit status the run must end with (0 when not
-given); noeol writes the script without the line end after its last line.
+given); noeol writes the script without the line end after its last line;
+args gives the program's words, comma-separated, as the runner's NAME.args
+takes them (options before the script, SCRIPT where the script's path
+goes when its arguments follow, - for the script on standard input).
 After the script, with any prose between, come an optional block with the
 info string `input` (the run's standard input, otherwise empty) and a
 required block with the info string `output`: exactly what the run prints
@@ -17,7 +20,7 @@ looks like a script escapes the test; fragments that are not scripts use
 another info string.
 
     manual_examples.py extract MANUAL DIR
-        writes DIR/NAME.rex, NAME.out, NAME.status and NAME.in for every
+        writes DIR/NAME.rex, NAME.out, NAME.status, NAME.in and NAME.args for every
         example: the files tests/script_test_runner.cpp reads.
     manual_examples.py check MANUAL QUERN RUNNER [NAME...]
         extracts into a temporary folder and runs every example (or the
@@ -32,7 +35,7 @@ import subprocess
 import sys
 import tempfile
 
-MARKER = re.compile(r"^<!-- example: ([a-z0-9][a-z0-9-]*)((?: [a-z]+(?:=-?[0-9]+)?)*) -->\s*$")
+MARKER = re.compile(r"^<!-- example: ([a-z0-9][a-z0-9-]*)((?: [a-z]+(?:=[^ ]+)?)*) -->\s*$")
 FENCE = re.compile(r"^```([A-Za-z0-9_-]*)\s*$")
 
 
@@ -41,26 +44,29 @@ class ManualError(Exception):
 
 
 class Example:
-    def __init__(self, name, line, status, noeol):
+    def __init__(self, name, line, status, noeol, args):
         self.name = name
         self.line = line  # line of the marker in the manual
         self.status = status
         self.noeol = noeol
+        self.args = args  # the program's words, or None
         self.script = None
         self.input = None
         self.output = None
 
 
 def parse_options(text, where):
-    status, noeol = 0, False
+    status, noeol, args = 0, False, None
     for option in text.split():
-        if option.startswith("status="):
+        if re.fullmatch(r"status=-?[0-9]+", option):
             status = int(option[len("status="):])
         elif option == "noeol":
             noeol = True
+        elif option.startswith("args=") and len(option) > len("args="):
+            args = option[len("args="):].split(",")
         else:
             raise ManualError(f"{where}: unknown example option '{option}'")
-    return status, noeol
+    return status, noeol, args
 
 
 def parse(path):
@@ -84,8 +90,8 @@ def parse(path):
             if name in names:
                 raise ManualError(f"{where}: a second example named '{name}'")
             names.add(name)
-            status, noeol = parse_options(marker.group(2), where)
-            marked = Example(name, i + 1, status, noeol)
+            status, noeol, args = parse_options(marker.group(2), where)
+            marked = Example(name, i + 1, status, noeol, args)
             i += 1
             continue
         if not fence:
@@ -137,6 +143,8 @@ def write_files(examples, folder):
             files[".status"] = f"{example.status}\n"
         if example.input is not None:
             files[".in"] = example.input
+        if example.args is not None:
+            files[".args"] = " ".join(example.args) + "\n"
         for suffix, text in files.items():
             with open(base + suffix, "w", encoding="utf-8", newline="") as out:
                 out.write(text)

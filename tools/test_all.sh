@@ -31,7 +31,7 @@ cmake --build build-noreplay -j"$jobs"
 ctest --test-dir build-noreplay --output-on-failure -j"$jobs"
 
 echo "== Sanitizer build (address, undefined) and tests"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUERN_SANITIZE=ON -DQUERN_BUILD_TESTS=ON \
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUERN_SANITIZE=ON -DQUERN_UNITY_BUILD=OFF -DQUERN_BUILD_TESTS=ON \
   -DQUERN_REQUIRE_UNIT_TESTS=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
