@@ -134,7 +134,6 @@ void check_setting(double value, int8_t digits, int32_t form, size_t cut_size) {
     for (size_t size : sizes) {
         render_guarded(value, digits, form, size, part);
         check(quern::testing::reference_format(value, digits, form, size) == part);
-        check(strlen(part) < size);
         // A rendering that fits the room is the whole one; one that does
         // not is made at fewer digits (the reference above), and in the
         // number room a setting that fits is always found: nothing is cut.

@@ -52,58 +52,53 @@ size_t whole_digits(size_t length, double value, int decimals) {
     return length - (std::signbit(value) ? 1 : 0) - (decimals > 0 ? (size_t)decimals + 1 : 0);
 }
 
-// The rendering of a nonzero finite value whose leading digit stands at
-// 10^e. Returns whether rounding to DIGITS carried into a new leading
-// digit: plain notation reaching 10^DIGITS, a mantissa reaching 10 in
-// SCIENTIFIC or 1000 in ENGINEERING. *whole_length is the length of the
-// text before its zeros were stripped, the part cut off included.
-bool render(double value, int e, char* out, size_t size, int8_t digits, int32_t form, size_t* whole_length) {
-    TextOut text = text_out(out, size);
-    if (-6 <= e && e < digits) {
-        int precision = digits - 1 - e;
-        if (precision < 0) precision = 0;
-        write_fixed(text, value, precision);
-        *whole_length = text.length;
-        strip_zeros(out, false);
-        return whole_digits(text.length, value, precision) > (size_t)(digits > 0 ? digits : 0);
+// The rendering at DIGITS `digits` of a nonzero finite value whose leading
+// digit stands at 10^e. When rounding to DIGITS carries into a new leading
+// digit (plain notation reaching 10^DIGITS, a mantissa reaching 10 in
+// SCIENTIFIC or 1000 in ENGINEERING), the number is written as it would be
+// one place up, in the notation that exponent takes; the carry is looked
+// for once, and DIGITS 0 and below show no fixed number of digits and are
+// left as rendered. Returns whether the text before its zeros were
+// stripped fitted in `size`.
+bool render(double value, int e, char* out, size_t size, int8_t digits, int32_t form) {
+    for (int place = e;; place++) {
+        TextOut text = text_out(out, size);
+        bool carried;
+        if (-6 <= place && place < digits) {
+            int precision = digits - 1 - place;
+            if (precision < 0) precision = 0;
+            write_fixed(text, value, precision);
+            carried = whole_digits(text.length, value, precision) > (size_t)(digits > 0 ? digits : 0);
+            strip_zeros(out, false);
+        } else {
+            int exponent = place;
+            double mantissa;
+            if (exponent < DBL_MIN_10_EXP) {
+                // Ten to so low a power is not a normal double (or is zero):
+                // scale the value up first so the mantissa keeps its full
+                // precision.
+                mantissa = (value * 1e20) / pow(10.0, exponent + 20);
+            } else {
+                mantissa = value / pow(10.0, exponent);
+            }
+            if (form == FORM_ENGINEERING) {
+                int g = exponent % 3;
+                if (g < 0) g += 3;
+                mantissa *= pow(10.0, g);
+                exponent -= g;
+            }
+            double m = fabs(mantissa);
+            int integer_digits = m >= 100 ? 3 : m >= 10 ? 2 : 1;
+            int precision = digits - integer_digits;
+            if (precision < 0) precision = 0;
+            write_fixed(text, mantissa, precision);
+            carried = whole_digits(text.length, mantissa, precision) > (form == FORM_ENGINEERING ? 3u : 1u);
+            put_char(text, 'E');
+            put_signed(text, exponent, true);
+            strip_zeros(out, true);
+        }
+        if (!carried || digits < 1 || place > e) return text.length < size;
     }
-
-    double mantissa;
-    if (e < DBL_MIN_10_EXP) {
-        // Ten to so low a power is not a normal double (or is zero): scale
-        // the value up first so the mantissa keeps its full precision.
-        mantissa = (value * 1e20) / pow(10.0, e + 20);
-    } else {
-        mantissa = value / pow(10.0, e);
-    }
-    if (form == FORM_ENGINEERING) {
-        int g = e % 3;
-        if (g < 0) g += 3;
-        mantissa *= pow(10.0, g);
-        e -= g;
-    }
-    double m = fabs(mantissa);
-    int integer_digits = m >= 100 ? 3 : m >= 10 ? 2 : 1;
-    int precision = digits - integer_digits;
-    if (precision < 0) precision = 0;
-    write_fixed(text, mantissa, precision);
-    size_t mantissa_digits = whole_digits(text.length, mantissa, precision);
-    put_char(text, 'E');
-    put_signed(text, e, true);
-    *whole_length = text.length;
-    strip_zeros(out, true);
-    return mantissa_digits > (form == FORM_ENGINEERING ? 3u : 1u);
-}
-
-// The rendering at DIGITS `digits`. A carry is written as the number one
-// place up would be, in the notation that exponent takes; it is looked for
-// once. DIGITS 0 and below show no fixed number of digits and are left as
-// rendered. Returns whether the text before stripping fitted in `size`.
-bool render_carried(double value, int e, char* out, size_t size, int8_t digits, int32_t form) {
-    size_t whole_length;
-    if (render(value, e, out, size, digits, form, &whole_length) && digits >= 1)
-        render(value, e + 1, out, size, digits, form, &whole_length);
-    return whole_length < size;
 }
 
 // Room for any rendering whole: plain notation at DIGITS 127 takes at most
@@ -122,7 +117,7 @@ constexpr size_t WHOLE_RENDERING_SIZE = 144;
 [[gnu::noinline]] void render_to_fit(double value, int e, char* out, size_t size, int8_t digits, int32_t form) {
     char whole[WHOLE_RENDERING_SIZE];
     for (int fewer = digits; fewer >= 1; fewer--) {
-        render_carried(value, e, whole, sizeof whole, (int8_t)fewer, form);
+        render(value, e, whole, sizeof whole, (int8_t)fewer, form);
         size_t length = strlen(whole);
         if (length < size) {
             memcpy(out, whole, length + 1);
@@ -145,7 +140,7 @@ void format_number(double value, char* out, size_t size, int8_t digits, int32_t 
     if (-6 <= e && e < digits && magnitude < UINT32_MAGNITUDE_LIMIT && floor(magnitude) == magnitude) {
         if (put_whole(out, size, value)) return;
     }
-    if (!render_carried(value, e, out, size, digits, form)) render_to_fit(value, e, out, size, digits, form);
+    if (!render(value, e, out, size, digits, form)) render_to_fit(value, e, out, size, digits, form);
 }
 
 }  // namespace quern
