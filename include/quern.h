@@ -103,7 +103,14 @@ struct HostFunction {
 };
 
 // The host's table of functions, in storage of its own (nothing is
-// allocated): point `rows` at an array of `capacity` rows, count 0.
+// allocated): point `rows` at an array of `capacity` rows, count 0. A run
+// checks the table before it starts, also one filled without
+// register_function, and does not start when a count is below 0 or above
+// the capacity ("HOST FUNCTION COUNT OUT OF RANGE"), rows are missing
+// ("... ROWS MISSING"), or a row is one register_function refuses: a
+// faulty, reserved or repeated name ("... NAME FAULTY"), no handler
+// ("... HANDLER MISSING"), faulty argument counts ("... ARGUMENT COUNTS
+// FAULTY").
 struct HostFunctions {
     HostFunction* rows;
     int capacity;
@@ -161,7 +168,8 @@ constexpr size_t REPORT_NAME_SIZE = 250;
 // What a run did, filled in when it ends (if the host asks for it).
 struct RunReport {
     Outcome outcome;                  // what run() returned
-    int32_t exit_value;               // EXIT's value (any int32_t); 0 when the run did not exit
+    int32_t exit_value;               // EXIT's value (any int32_t); 0 when the run did not exit, and
+                                      // for EXIT beyond the signed 32-bit range or NaN (as EXIT 0)
     char message[160];                // the error report without its line end; "" after a normal end or EXIT
     int32_t line;                     // where a runtime or lexical error stood (from 1); 0 when none:
     int32_t column;                   // as the message gives it, in the procedure's text without comments
@@ -340,7 +348,9 @@ Outcome close_session(Session& session);
 // `size` bytes through a MemoryScript, which must outlive every run that
 // uses the reader. Any number of runs, in any threads, may use one at once:
 // each run reads through a position of its own, kept in its record, and
-// never writes to the MemoryScript.
+// never writes to the MemoryScript. A run or session over a negative size,
+// or over null bytes with a size above 0, does not start ("SCRIPT SIZE
+// NEGATIVE", "SCRIPT BYTES MISSING").
 struct MemoryScript {
     const char* bytes;
     int32_t size;

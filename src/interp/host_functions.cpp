@@ -25,6 +25,27 @@ bool valid_name(const char* name, char upper[MAX_NAME_LENGTH + 1]) {
 
 }  // namespace
 
+const char* refuse_host_functions(const HostFunctions* functions) {
+    if (!functions) return nullptr;
+    if (functions->count < 0 || functions->count > functions->capacity)
+        return "REXX ERROR: HOST FUNCTION COUNT OUT OF RANGE";
+    if (functions->count > 0 && !functions->rows) return "REXX ERROR: HOST FUNCTION ROWS MISSING";
+    char upper[MAX_NAME_LENGTH + 1], earlier[MAX_NAME_LENGTH + 1];
+    for (int i = 0; i < functions->count; i++) {
+        const HostFunction& row = functions->rows[i];
+        if (!valid_name(row.name, upper) || is_reserved_name(upper) || same_name(upper, MAIN_PROCEDURE_NAME))
+            return "REXX ERROR: HOST FUNCTION NAME FAULTY";
+        for (int j = 0; j < i; j++) {
+            valid_name(functions->rows[j].name, earlier);
+            if (same_name(upper, earlier)) return "REXX ERROR: HOST FUNCTION NAME FAULTY";
+        }
+        if (!row.handler) return "REXX ERROR: HOST FUNCTION HANDLER MISSING";
+        if (row.min_args > row.max_args || row.max_args > MAX_CALL_ARGS)
+            return "REXX ERROR: HOST FUNCTION ARGUMENT COUNTS FAULTY";
+    }
+    return nullptr;
+}
+
 Registration register_function(HostFunctions& table, const char* name, int min_args, int max_args,
                                HostHandler handler, void* data) {
     char upper[MAX_NAME_LENGTH + 1];

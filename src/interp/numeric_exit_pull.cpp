@@ -47,7 +47,10 @@ void execute_exit(Interpreter& interp) {
     // Only a value that begins with a number or a name is read.
     TokenType type = current_token(interp).type;
     if (type == TOK_NUMBER || type == TOK_IDENTIFIER) {
-        if (!to_int32(eval_expression(interp), &status)) status = INT32_MIN;
+        // A value with no 32-bit whole number (beyond the signed range, or
+        // NaN) ends the run as EXIT 0 does, as the console program's status
+        // has always made it.
+        if (!to_int32(eval_expression(interp), &status)) status = 0;
     }
     // EXIT must end its line: a last line without a line end is refused.
     if (!accept(interp, TOK_END_OF_LINE)) runtime_error(interp, "ENDL EXPECTED", nullptr);

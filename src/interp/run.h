@@ -5,9 +5,11 @@
 #pragma once
 
 #include "interp/console.h"
+#include "interp/host_functions.h"
 #include "interp/interpreter.h"
 #include "interp/recovery.h"
 #include "quern.h"
+#include "text/memory_reader.h"
 
 namespace quern {
 
@@ -21,6 +23,8 @@ inline const char* refuse_config(const Config& config, bool uses_reader) {
     if (config.main_arg_count > MAX_CALL_ARGS) return "REXX ERROR: TOO MANY MAIN ARGUMENTS";
     if (config.main_arg_count < 0 || (config.main_arg_count > 0 && !config.main_args))
         return "REXX ERROR: MAIN ARGUMENTS MISSING";
+    if (const char* refusal = refuse_host_functions(config.functions)) return refusal;
+    if (uses_reader) return refuse_memory_script(config.reader);
     return nullptr;
 }
 

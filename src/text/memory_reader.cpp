@@ -37,14 +37,24 @@ bool memory_seek(void* context, int32_t offset) {
 
 }  // namespace
 
+// The size is kept as given, so that a negative one is refused when a run
+// starts; reads never go below 0 bytes either way.
 Reader memory_reader(MemoryScript& script, const char* bytes, int32_t size) {
     script.bytes = bytes;
-    script.size = size < 0 ? 0 : size;
+    script.size = size;
     script.offset = 0;
     return {memory_read_line, memory_tell, memory_seek, &script};
 }
 
 bool is_memory_reader(const Reader& reader) { return reader.read_line == memory_read_line && reader.context; }
+
+const char* refuse_memory_script(const Reader& reader) {
+    if (!is_memory_reader(reader)) return nullptr;
+    const MemoryScript& script = *static_cast<const MemoryScript*>(reader.context);
+    if (script.size < 0) return "REXX ERROR: SCRIPT SIZE NEGATIVE";
+    if (script.size > 0 && !script.bytes) return "REXX ERROR: SCRIPT BYTES MISSING";
+    return nullptr;
+}
 
 Reader private_memory_reader(MemoryScript& own, const Reader& shared) {
     const MemoryScript& script = *static_cast<const MemoryScript*>(shared.context);

@@ -4,7 +4,9 @@
 // - record memory that is too small, misaligned, missing or still in use
 //   by a run (a host function handing its caller's memory to a nested run)
 //   is refused before anything is written, and the outer run goes on;
-// - a reader without its functions is refused before the run;
+// - a reader without its functions, a host function table or a memory
+//   script that cannot serve a run are refused before the run, naming
+//   the fault;
 // - one script in memory serves two threads' runs at once;
 // - the main program takes arguments, bound by its ARG;
 // - a handler's registration carries its own data, and a handler may
@@ -192,6 +194,76 @@ int main() {
     expect(too_many.outcome == quern::Outcome::NOT_STARTED &&
                too_many.output == "REXX ERROR: TOO MANY MAIN ARGUMENTS\n",
            "more main arguments than a call takes are refused", too_many.output);
+
+    // Tables and scripts handed in are checked before anything runs, also a
+    // table filled by hand: a refusal names the fault, on the console and
+    // in the report, and no handler is ever reached.
+    {
+        quern::HostFunction table_rows[3] = {};
+        auto table_run = [&](int capacity, int count) {
+            quern::HostFunctions table{table_rows, capacity, count};
+            return run_script("say 'never'\n", [&](quern::Config& config) { config.functions = &table; });
+        };
+        auto fill = [&](int row, const char* name, int min_args, int max_args, quern::HostHandler handler) {
+            table_rows[row] = {name, static_cast<uint8_t>(min_args), static_cast<uint8_t>(max_args), handler, nullptr};
+        };
+        fill(0, "sensor", 0, 0, not_ready);
+        fill(1, "scaled", 1, 1, scaled);
+        struct TableCase {
+            const char* what;
+            int row;
+            const char* name;
+            int min_args, max_args;
+            quern::HostHandler handler;
+            int capacity, count;
+            const char* message;
+        } cases[] = {
+            {"a count above the capacity", 1, "scaled", 1, 1, scaled, 2, 3, "REXX ERROR: HOST FUNCTION COUNT OUT OF RANGE"},
+            {"a negative count", 1, "scaled", 1, 1, scaled, 2, -1, "REXX ERROR: HOST FUNCTION COUNT OUT OF RANGE"},
+            {"a row without a name", 1, nullptr, 1, 1, scaled, 2, 2, "REXX ERROR: HOST FUNCTION NAME FAULTY"},
+            {"a row with a name no script can call", 1, "9lives", 1, 1, scaled, 2, 2, "REXX ERROR: HOST FUNCTION NAME FAULTY"},
+            {"a row with a keyword's name", 1, "say", 1, 1, scaled, 2, 2, "REXX ERROR: HOST FUNCTION NAME FAULTY"},
+            {"two rows of one name", 1, "SENSOR", 1, 1, scaled, 2, 2, "REXX ERROR: HOST FUNCTION NAME FAULTY"},
+            {"a row without a handler", 1, "scaled", 1, 1, nullptr, 2, 2, "REXX ERROR: HOST FUNCTION HANDLER MISSING"},
+            {"a row whose least count is above its most", 1, "scaled", 2, 1, scaled, 2, 2,
+             "REXX ERROR: HOST FUNCTION ARGUMENT COUNTS FAULTY"},
+            {"a row taking more than MAX_CALL_ARGS", 1, "scaled", 0, quern::limits::MAX_CALL_ARGS + 1, scaled, 2, 2,
+             "REXX ERROR: HOST FUNCTION ARGUMENT COUNTS FAULTY"},
+        };
+        for (const TableCase& c : cases) {
+            fill(c.row, c.name, c.min_args, c.max_args, c.handler);
+            Run refused = table_run(c.capacity, c.count);
+            expect(refused.outcome == quern::Outcome::NOT_STARTED && refused.output == std::string(c.message) + "\n" &&
+                       std::strcmp(refused.report.message, c.message) == 0,
+                   c.what, refused.output);
+            fill(1, "scaled", 1, 1, scaled);
+        }
+        Run sound = table_run(2, 2);
+        expect(sound.outcome == quern::Outcome::FINISHED && sound.output == "never\n", "a sound table runs",
+               sound.output);
+        quern::HostFunctions no_rows{nullptr, 2, 1};
+        Run rows_missing = run_script("say 'never'\n", [&](quern::Config& config) { config.functions = &no_rows; });
+        expect(rows_missing.output == "REXX ERROR: HOST FUNCTION ROWS MISSING\n", "a count without rows is refused",
+               rows_missing.output);
+
+        quern::MemoryScript faulty{};
+        for (int32_t size : {10, -1}) {
+            const char* message = size < 0 ? "REXX ERROR: SCRIPT SIZE NEGATIVE" : "REXX ERROR: SCRIPT BYTES MISSING";
+            Run bad_script = run_script("", [&](quern::Config& config) {
+                config.reader = quern::memory_reader(faulty, size < 0 ? "say 1\n" : nullptr, size);
+            });
+            expect(bad_script.outcome == quern::Outcome::NOT_STARTED && bad_script.output == std::string(message) + "\n",
+                   "a memory script with no bytes or a negative size is refused", bad_script.output);
+            quern::Session session;
+            quern::Config config{};
+            config.reader = quern::memory_reader(faulty, size < 0 ? "say 1\n" : nullptr, size);
+            expect(quern::open_session(session, config) == quern::Outcome::NOT_STARTED && !session.is_open(),
+                   "a session over such a script does not open");
+        }
+        Run empty = run_script("", [&](quern::Config& config) { config.reader = quern::memory_reader(faulty, nullptr, 0); });
+        expect(empty.outcome == quern::Outcome::FINISHED && empty.output.empty(), "no bytes of size 0 is an empty script",
+               empty.output);
+    }
 
     // One script in memory, two threads running it at once.
     static const char SHARED[] =

@@ -248,6 +248,12 @@ TEST(RunDriver, EndingsAndTheirResults) {
         EXPECT_EQ(run.outcome, Outcome::EXITED) << value;
         EXPECT_EQ(run.exit_value, value);
     }
+    // A value with no signed 32-bit whole number is EXIT 0.
+    for (const char* beyond : {"2147483648", "1E10", "0 - 2147483649", "inf", "inf - inf"}) {
+        RunOutcome run = run_text("inf = 1E308 + 1E308\nexit " + std::string(beyond) + "\n");
+        EXPECT_EQ(run.outcome, Outcome::EXITED) << beyond;
+        EXPECT_EQ(run.exit_value, 0) << beyond;
+    }
     EXPECT_EQ(returned.output, "a\n");
 }
 

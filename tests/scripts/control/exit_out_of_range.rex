@@ -1,3 +1,3 @@
-~~ Outside the 32-bit range the status is -2147483648, not a wrapped value.
+~~ Outside the signed 32-bit range the status is 0 (EXIT 0), not a wrapped value.
 say 'a'
 exit 4294967299
