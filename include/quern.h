@@ -183,7 +183,9 @@ struct RunReport {
     // stopped it or its budget ran out (the statement or loop pass about to
     // run); the refused label when the labels kept the run from starting.
     // "" and 0 after a normal end or EXIT, and where no place is known (the
-    // script could not be read, or read again; a main program too large).
+    // script could not be read; a main program too large). When only the
+    // procedure's text could not be read again to find the line, the
+    // procedure is named and the line and column are 0.
     char procedure[REPORT_NAME_SIZE];  // its procedure in upper case ("MAIN": the main program); a refused label's name
     int32_t file_line;                 // the line in the file, every line counted (comments too), from 1
     int32_t file_column;               // the column in that line where the token starts, in bytes, from 1
@@ -282,7 +284,8 @@ private:
 // reason on the console and in the report, and no session), and runs the
 // main program, which returns:
 //   FINISHED   it ran to its end (or returned): the session takes calls;
-//   EXITED     its EXIT ended the session: calls are refused (SESSION_ENDED);
+//   EXITED     its EXIT ended the session: calls are refused (SESSION_ENDED),
+//              as after an EXIT whose output was then found lost (ERROR);
 //   ERROR, STOPPED, BUDGET_EXHAUSTED
 //              it stopped where the report says; the session stays open,
 //              with the variables as the main program left them;
@@ -311,7 +314,8 @@ struct CallResult {
 // main program's variables are as the failed statement left them (an
 // exposed variable's value comes back only at a RETURN or the end of the
 // procedure's text). EXIT ends the session (EXITED, with EXIT's value in
-// the report). Refused before anything runs: NO_SESSION, SESSION_ENDED,
+// the report; ERROR when the output was then found lost, CONSOLE WRITE
+// FAILED, and the session has ended all the same). Refused before anything runs: NO_SESSION, SESSION_ENDED,
 // SESSION_BUSY (from a host function or hook of this session's own),
 // NOT_A_PROCEDURE (MAIN, the main program's name, is one: it runs again as
 // a procedure, as a script's own call MAIN() does), BAD_ARGUMENTS.

@@ -159,6 +159,9 @@ void fill_report(Interpreter& interp, Outcome outcome, bool reported, RunReport&
 }  // namespace
 
 Outcome finish_run(Interpreter& interp, Outcome outcome, bool reported, RunReport* report) {
+    // EXIT ends a session, also when its output is then found lost and the
+    // outcome becomes an error: the script asked to end.
+    if (outcome == Outcome::EXITED && interp.session_state == SESSION_READY) interp.session_state = SESSION_EXITED;
     console_flush(interp);
     // Output lost at the last flush turns an ending that looked fine into a
     // failure; an error found while running stays what it was.

@@ -151,7 +151,6 @@ Outcome open_session(Session& session, const Config& config) {
         release_record(interp);
         return outcome;
     }
-    if (outcome == Outcome::EXITED) interp->session_state = SESSION_EXITED;
     return outcome;
 }
 
@@ -175,7 +174,6 @@ CallResult session_call(Session& session, const char* name, const double* args, 
     // The report's place is found in the frame the call stopped in.
     outcome = finish_run(*interp, outcome, reported, interp->session_report);
     return_to_main_program(*interp, 0);
-    if (outcome == Outcome::EXITED) interp->session_state = SESSION_EXITED;
     interp->session_busy = 0;
     const bool has_value = outcome == Outcome::FINISHED && interp->session_has_value;
     return CallResult{outcome, has_value, has_value ? interp->session_value : 0};

@@ -1,7 +1,8 @@
 # Installs a build of quern into a prefix inside that build, moves the
 # prefix (the package must not depend on where it was installed), then
-# configures, builds and runs tests/package as a project of its own that
-# finds the package there. Any step that fails fails the test.
+# configures and builds tests/package as a project of its own that finds
+# the package there; each of its hosts then runs as a test of its own
+# (run_package_host.cmake). Any step that fails fails the test.
 #
 #   cmake -DSOURCE_DIR=<quern source> -DBUILD_DIR=<its build> -DHOST_SOURCE=<tests/package>
 #         -DWORK_DIR=<scratch dir> -DCXX=<compiler> -DGENERATOR=<generator>
@@ -59,34 +60,4 @@ if(NOT at EQUAL 0)
   message(FATAL_ERROR "The tiny host found another quern package: ${found}")
 endif()
 
-step("Building the tiny host" ${CMAKE_COMMAND} --build ${WORK_DIR}/host ${config_args})
-if(CONFIG AND EXISTS ${WORK_DIR}/host/${CONFIG}/tiny_host)
-  set(host ${WORK_DIR}/host/${CONFIG}/tiny_host)
-  set(numbers_host ${WORK_DIR}/host/${CONFIG}/numbers_host)
-  set(contract_host ${WORK_DIR}/host/${CONFIG}/contract_host)
-  set(session_host ${WORK_DIR}/host/${CONFIG}/session_host)
-else()
-  set(host ${WORK_DIR}/host/tiny_host)
-  set(numbers_host ${WORK_DIR}/host/numbers_host)
-  set(contract_host ${WORK_DIR}/host/contract_host)
-  set(session_host ${WORK_DIR}/host/session_host)
-endif()
-step("Running the tiny host" ${host})
-message(STATUS "${STEP_OUTPUT}")
-# A decimal-comma locale of the test's own, made from the locales' sources
-# into the work folder and found through LOCPATH: nothing is written into
-# the system's locales.
-set(locales ${WORK_DIR}/locales)
-file(MAKE_DIRECTORY ${locales})
-execute_process(COMMAND localedef -i de_DE -f UTF-8 ${locales}/de_DE.UTF-8 OUTPUT_QUIET ERROR_QUIET)
-step("Running the numbers host" ${CMAKE_COMMAND} -E env LOCPATH=${locales} ${numbers_host})
-message(STATUS "${STEP_OUTPUT}")
-# In CI the locale case must run (tools/provision.sh installs the locales'
-# sources).
-if(DEFINED ENV{CI} AND STEP_OUTPUT MATCHES "SKIPPED")
-  message(FATAL_ERROR "The numbers host skipped a case in CI")
-endif()
-step("Running the contract host" ${contract_host})
-message(STATUS "${STEP_OUTPUT}")
-step("Running the session host" ${session_host})
-message(STATUS "${STEP_OUTPUT}")
+step("Building the hosts" ${CMAKE_COMMAND} --build ${WORK_DIR}/host ${config_args})

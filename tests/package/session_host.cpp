@@ -648,6 +648,149 @@ void check_console_failure() {
     quern::close_session(session);
 }
 
+// EXIT ends the session, also when the last flush then finds the output
+// lost: the call is an error (CONSOLE WRITE FAILED), and the next is refused.
+bool flush_works = true;
+bool flaky_flush(void*) { return flush_works; }
+
+void check_exit_with_lost_output() {
+    Host host("say 'ready'\nquit:\n  say 'leaving'\n  exit 4\ntick:\n  return 1\n");
+    host.config.console.flush = flaky_flush;
+    quern::Session session;
+    flush_works = true;
+    quern::open_session(session, host.config);
+    flush_works = false;
+    quern::CallResult quit = quern::session_call(session, "quit");
+    flush_works = true;
+    expect(quit.outcome == quern::Outcome::ERROR &&
+               std::strcmp(host.report.message, "REXX ERROR: CONSOLE WRITE FAILED") == 0,
+           "EXIT whose output is lost at the last flush is an error", describe(host.report));
+    host.take();
+    expect(quern::session_call(session, "tick").outcome == quern::Outcome::SESSION_ENDED && host.output.empty(),
+           "and it has ended the session: the next call is refused", host.output);
+    quern::close_session(session);
+}
+
+// What a session keeps from call to call, and what each call has afresh.
+void check_promises_between_calls() {
+    // RANDOM's sequence goes on from call to call, as in one run.
+    {
+        Host session_host("draw:\n  return random(1000000)\n");
+        quern::Session session;
+        quern::open_session(session, session_host.config);
+        std::string drawn;
+        for (int i = 0; i < 3; i++) drawn += std::to_string(quern::session_call(session, "draw").value) + " ";
+        quern::close_session(session);
+        Host run_host("say random(1000000) random(1000000) random(1000000)\n");
+        quern::run(run_host.config);
+        std::string expected;
+        for (size_t at = 0, next; at < run_host.output.size(); at = next + 1) {
+            next = run_host.output.find_first_of(" \n", at);
+            expected += std::to_string(std::stod(run_host.output.substr(at, next - at))) + " ";
+        }
+        expect(drawn == expected, "RANDOM's sequence goes on from call to call", drawn + "| " + expected);
+    }
+    // The high-water marks are each call's own.
+    {
+        Host host("deep:\n  do\n    do\n      do\n        x = ((((1))))\n      end\n    end\n  end\n  return 0\n"
+                  "flat:\n  return 1\n");
+        quern::Session session;
+        quern::open_session(session, host.config);
+        quern::session_call(session, "deep");
+        const int32_t deep_nesting = host.report.deepest_nesting, deep_expression = host.report.deepest_expression;
+        quern::session_call(session, "flat");
+        expect(deep_nesting >= 4 && deep_expression >= 4 && host.report.deepest_nesting < deep_nesting &&
+                   host.report.deepest_expression < deep_expression && host.report.deepest_call == 1,
+               "each call's report has its own high-water marks", describe(host.report));
+        quern::close_session(session);
+    }
+    // open_session on an open session is refused, and nothing changes: no
+    // output, the report as it was, the session as it was.
+    {
+        Host host("n = 5\nsay 'opened'\nget:\n  return n\n");
+        quern::Session session;
+        quern::open_session(session, host.config);
+        host.take();
+        quern::RunReport before = host.report;
+        std::memset(host.report.message, 'x', 8);
+        before = host.report;
+        expect(quern::open_session(session, host.config) == quern::Outcome::SESSION_OPEN && host.output.empty() &&
+                   std::memcmp(&before, &host.report, sizeof before) == 0,
+               "open_session on an open session is refused with nothing written", host.output);
+        expect(quern::session_call(session, "get").value == 5, "and the session is as it was");
+        quern::close_session(session);
+    }
+}
+
+// A reader that serves its first `reads` lines and fails after them.
+struct FailingLater {
+    quern::MemoryScript script;
+    quern::Reader inner;
+    int reads;
+};
+
+int32_t failing_read_line(void* context, char* buffer, int32_t size) {
+    FailingLater& reader = *static_cast<FailingLater*>(context);
+    if (reader.reads-- <= 0) return quern::READ_ERROR;
+    return reader.inner.read_line(reader.inner.context, buffer, size);
+}
+int32_t failing_tell(void* context) {
+    FailingLater& reader = *static_cast<FailingLater*>(context);
+    return reader.inner.tell(reader.inner.context);
+}
+bool failing_seek(void* context, int32_t offset) {
+    FailingLater& reader = *static_cast<FailingLater*>(context);
+    return reader.inner.seek(reader.inner.context, offset);
+}
+
+quern::HostResult break_reader(const double*, int, double* result, quern::HostCall& call) noexcept {
+    static_cast<FailingLater*>(call.data)->reads = 0;
+    *result = 0;
+    return quern::HostResult::VALUE;
+}
+
+// An error in a call whose place cannot be found, because the script can
+// no longer be read (a host function breaks the reader after the call's
+// text was loaded): the message stands, the place is "" and 0. With the
+// reader whole, the same error is placed in the file.
+void check_place_after_read_error() {
+    const std::string text = "say 'ready'\nbad:\n  x = break_reader()\n  return nothing\n";
+    for (bool breaks : {false, true}) {
+        FailingLater reader{};
+        reader.inner = quern::memory_reader(reader.script, text.data(), static_cast<int32_t>(text.size()));
+        reader.reads = 1000000;
+        quern::HostFunction rows[1];
+        quern::HostFunctions functions{rows, 1, 0};
+        quern::register_function(functions, "break_reader", 0, 0, break_reader, breaks ? &reader : nullptr);
+        FailingLater unused{};
+        if (!breaks) rows[0].data = &unused;
+        std::string output;
+        quern::RunReport report{};
+        quern::Config config{};
+        config.reader = {failing_read_line, failing_tell, failing_seek, &reader};
+        config.console.write = append;
+        config.console.context = &output;
+        config.report = &report;
+        config.functions = &functions;
+        quern::Session session;
+        quern::open_session(session, config);
+        quern::CallResult call = quern::session_call(session, "bad");
+        quern::close_session(session);
+        const bool message = call.outcome == quern::Outcome::ERROR &&
+                             std::strstr(report.message, "UNKNOWN VARIABLE NOTHING") != nullptr;
+        if (!breaks) {
+            expect(message && report.file_line == 4 && std::strcmp(report.procedure, "BAD") == 0,
+                   "an error in a call is placed in the file", describe(report));
+        } else {
+            expect(message && report.file_line == 0 && report.file_column == 0 &&
+                       std::strcmp(report.procedure, "BAD") == 0,
+                   "when the script cannot be read again, the error has no place in the file",
+                   describe(report) + " file " + std::to_string(report.file_line) + ":" +
+                       std::to_string(report.file_column));
+        }
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -660,6 +803,9 @@ int main() {
     check_host_memory();
     check_two_threads();
     check_console_failure();
+    check_exit_with_lost_output();
+    check_promises_between_calls();
+    check_place_after_read_error();
     if (failures == 0) std::printf("session host: every case holds\n");
     return failures == 0 ? 0 : 1;
 }
