@@ -26,8 +26,8 @@ namespace quern {
 // being read):
 //   - read_line stores one line in the buffer: at most size - 1 bytes, up
 //     to and including a line feed (a CR LF at its end becomes LF). It
-//     returns the line's length, from 0 to size - 1; -1 at the end of the
-//     script; READ_TOO_LARGE when the line would carry the offset past
+//     returns the line's length, from 1 to size - 1 (no line is empty: 0
+//     is a fault); -1 at the end of the script; READ_TOO_LARGE when the line would carry the offset past
 //     2^31 - 1 ("SCRIPT TOO LARGE"); READ_ERROR when it cannot read. Any
 //     other result is a fault. The core reads only the bytes the length
 //     covers: the line needs no terminator after it.

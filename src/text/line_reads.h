@@ -24,14 +24,17 @@ inline int32_t end_read_line(char* buffer, int32_t consumed) {
 // The message of a reader that broke its contract or could not read.
 inline constexpr char SCRIPT_READ_ERROR[] = "SCRIPT READ ERROR";
 
-// One read_line through the reader: a length from 0 to size - 1, -1 at the
+// One read_line through the reader: a length from 1 to size - 1, -1 at the
 // end, READ_TOO_LARGE, or READ_ERROR, which stands for every result the
 // contract does not allow (a length past the buffer, a code of the
 // reader's own) as well as for the reader's own READ_ERROR. A length that
-// comes back is one the buffer holds.
+// comes back is one the buffer holds. No line is empty (it holds at least
+// its line end, or the last bytes of the script), so a read of 0 bytes is
+// a fault too: a reader that gave nothing, again and again, would
+// otherwise keep a scan reading for ever.
 inline int32_t read_script_line(const Reader& reader, char* buffer, int32_t size) {
     int32_t read = reader.read_line(reader.context, buffer, size);
-    if (read >= -1 && read < size) return read;
+    if (read == -1 || (read > 0 && read < size)) return read;
     return read == READ_TOO_LARGE ? READ_TOO_LARGE : READ_ERROR;
 }
 

@@ -265,6 +265,23 @@ int main() {
                empty.output);
     }
 
+    // A reader that gives nothing, again and again, without reaching the
+    // end, is a read error, not a scan that never ends.
+    {
+        auto nothing = [](void*, char* buffer, int32_t) -> int32_t {
+            buffer[0] = '\0';
+            return 0;
+        };
+        auto at_zero = [](void*) -> int32_t { return 0; };
+        auto seek_anywhere = [](void*, int32_t) { return true; };
+        Run empty_reads = run_script("", [&](quern::Config& config) {
+            config.reader = {nothing, at_zero, seek_anywhere, nullptr};
+        });
+        expect(empty_reads.outcome == quern::Outcome::NOT_STARTED &&
+                   empty_reads.output == "REXX ERROR: SCRIPT READ ERROR\n",
+               "a reader that gives 0 bytes for ever is a read error", empty_reads.output);
+    }
+
     // One script in memory, two threads running it at once.
     static const char SHARED[] =
         "total = 0\n"
