@@ -1,8 +1,14 @@
 -- Twin of workloads/skipped_code.rex: a chain of IF blocks and a many-way
--- choice inside a loop; at each pass one branch of each runs.
-local hits, misses = 0, 0
-for i = 1, 20000 do
-  local k = i % 12
+-- choice inside a loop; at each pass one branch of each runs. In doubles
+-- (math.fmod for //).
+local fmod = math.fmod
+local function written(x)
+  return (string.format("%.9g", x):gsub("e([+-])0*(%d)", "E%1%2"))
+end
+
+local hits, misses = 0.0, 0.0
+for i = 1.0, 20000.0 do
+  local k = fmod(i, 12.0)
   if k == 0 then
     hits = hits + 1
     misses = misses + 1
@@ -77,4 +83,4 @@ for i = 1, 20000 do
   elseif k == 11 then hits = hits + 11
   end
 end
-print(hits .. " " .. misses)
+print(written(hits) .. " " .. written(misses))
