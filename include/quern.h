@@ -161,6 +161,11 @@ enum class Outcome : uint8_t {
     BAD_ARGUMENTS,    // more than MAX_CALL_ARGS arguments, a negative count, or null values
 };
 
+// The enumerator's name of an outcome ("FINISHED", "BUDGET_EXHAUSTED",
+// "NOT_A_PROCEDURE"), for a host's messages; "UNKNOWN" for a value that is
+// none of them.
+const char* outcome_name(Outcome outcome);
+
 // Room for a procedure's name in the report: the longest name a build
 // allows (249 characters) and its terminator.
 constexpr size_t REPORT_NAME_SIZE = 250;
@@ -263,14 +268,32 @@ Outcome run_file(const char* path, const Config& config);
 // time.
 
 struct SessionRecord;
+class Session;
+Outcome close_session(Session& session);
 
-// The host's handle of one session. It cannot be copied (a copy would
-// outlive the session's closing); declare it, open it, close it.
+// The host's handle of one session: declare it, open it, close it. It
+// cannot be copied (a copy would outlive the session's closing); it can be
+// moved, which leaves the handle moved from closed, and it closes its
+// session when it goes away still open (a handle destroyed from a host
+// function or hook of its own session's cannot close it: close_session's
+// SESSION_BUSY).
 class Session {
 public:
     Session() = default;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
+    Session(Session&& other) noexcept : record(other.record) { other.record = nullptr; }
+    Session& operator=(Session&& other) noexcept {
+        if (this != &other) {
+            if (record) close_session(*this);
+            record = other.record;
+            other.record = nullptr;
+        }
+        return *this;
+    }
+    ~Session() {
+        if (record) close_session(*this);
+    }
     // Whether the session holds its record: opened, and not closed yet.
     bool is_open() const { return record != nullptr; }
 

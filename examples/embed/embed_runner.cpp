@@ -162,12 +162,10 @@ void print_registrations() {
     }
 }
 
-const char* const OUTCOME_NAMES[] = {"FINISHED", "EXITED", "ERROR", "STOPPED", "BUDGET_EXHAUSTED", "NOT_STARTED"};
-
 void print_report(const quern::RunReport& report) {
     printf("REPORT outcome=%s exit=%d line=%d column=%d procedure=[%s] file_line=%d file_column=%d nesting=%d "
            "expression=%d call=%d variables=%d message=[%s]\n",
-           OUTCOME_NAMES[(int)report.outcome], (int)report.exit_value, (int)report.line, (int)report.column,
+           quern::outcome_name(report.outcome), (int)report.exit_value, (int)report.line, (int)report.column,
            report.procedure, (int)report.file_line, (int)report.file_column, (int)report.deepest_nesting,
            (int)report.deepest_expression, (int)report.deepest_call, (int)report.most_variables, report.message);
 }

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "host_checks.h"
@@ -791,6 +792,44 @@ void check_place_after_read_error() {
     }
 }
 
+// The handle moves, leaving the handle moved from closed, and closes its
+// session when it goes away still open: a session in the host's memory
+// then leaves the memory free for the next.
+void check_handle_moves_and_closes() {
+    alignas(quern::RECORD_ALIGNMENT) static unsigned char memory[quern::RECORD_SIZE];
+    Host host("n = 7\nget:\n  return n\n");
+    host.config.record_memory = memory;
+    host.config.record_memory_size = sizeof memory;
+    {
+        quern::Session first;
+        expect(quern::open_session(first, host.config) == quern::Outcome::FINISHED, "a session opens in host memory");
+        quern::Session second(std::move(first));
+        expect(!first.is_open() && second.is_open() && quern::session_call(second, "get").value == 7 &&
+                   quern::session_call(first, "get").outcome == quern::Outcome::NO_SESSION,
+               "a moved session answers through its new handle alone");
+        quern::Session third;
+        third = std::move(second);
+        expect(!second.is_open() && third.is_open() && quern::session_call(third, "get").value == 7,
+               "a session moves by assignment too");
+    }
+    quern::Session again;
+    expect(quern::open_session(again, host.config) == quern::Outcome::FINISHED,
+           "a handle that goes away closes its session: the memory takes the next", host.take());
+    // Moving an open session onto an open handle closes the handle's own.
+    quern::Session other;
+    Host other_host("say 'other'\n");
+    quern::open_session(other, other_host.config);
+    again = std::move(other);
+    expect(again.is_open() && !other.is_open() && quern::open_session(other, host.config) == quern::Outcome::FINISHED,
+           "assigning onto an open handle closes its session first");
+    quern::close_session(other);
+    quern::close_session(again);
+    expect(std::string(quern::outcome_name(quern::Outcome::BUDGET_EXHAUSTED)) == "BUDGET_EXHAUSTED" &&
+               std::string(quern::outcome_name(quern::Outcome::NOT_A_PROCEDURE)) == "NOT_A_PROCEDURE" &&
+               std::string(quern::outcome_name(static_cast<quern::Outcome>(200))) == "UNKNOWN",
+           "each outcome has its name");
+}
+
 }  // namespace
 
 int main() {
@@ -806,6 +845,7 @@ int main() {
     check_exit_with_lost_output();
     check_promises_between_calls();
     check_place_after_read_error();
+    check_handle_moves_and_closes();
     if (failures == 0) std::printf("session host: every case holds\n");
     return failures == 0 ? 0 : 1;
 }
