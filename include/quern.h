@@ -338,11 +338,34 @@ struct CallResult {
 // exposed variable's value comes back only at a RETURN or the end of the
 // procedure's text). EXIT ends the session (EXITED, with EXIT's value in
 // the report; ERROR when the output was then found lost, CONSOLE WRITE
-// FAILED, and the session has ended all the same). Refused before anything runs: NO_SESSION, SESSION_ENDED,
-// SESSION_BUSY (from a host function or hook of this session's own),
-// NOT_A_PROCEDURE (MAIN, the main program's name, is one: it runs again as
-// a procedure, as a script's own call MAIN() does), BAD_ARGUMENTS.
+// FAILED, and the session has ended all the same). Refused before anything
+// runs: NO_SESSION, SESSION_ENDED, SESSION_BUSY (from a host function or
+// hook of this session's own), NOT_A_PROCEDURE (MAIN, the main program's
+// name, is one: it runs again as a procedure, as a script's own call
+// MAIN() does), BAD_ARGUMENTS.
 CallResult session_call(Session& session, const char* name, const double* args = nullptr,
+                        int32_t arg_count = 0);
+
+// A procedure of one session's script, looked up once (when the host
+// starts, so that a missing procedure shows then, not when its event
+// fires) and called by it as often as the host likes.
+struct ProcedureHandle {
+    const void* session;  // the session's record it belongs to; null: none
+    int32_t index;        // the procedure's place in the script
+};
+
+// Looks `name` up (any case) as session_call does: FINISHED with the
+// handle, or NO_SESSION, SESSION_BUSY, NOT_A_PROCEDURE (the handle is then
+// one that no call takes). Answers also after EXIT, until the session is
+// closed.
+Outcome find_procedure(const Session& session, const char* name, ProcedureHandle* handle);
+
+// Calls the procedure a handle names, exactly as session_call calls it by
+// name. A handle serves the session it came from while that stays open; a
+// handle of another session, or none (find_procedure's refusal), is
+// NOT_A_PROCEDURE. A session opened later, even in the same memory, needs
+// its procedures looked up again: an old handle may name another text.
+CallResult session_call(Session& session, ProcedureHandle procedure, const double* args = nullptr,
                         int32_t arg_count = 0);
 
 // How a session took a request for a variable of its main program.

@@ -154,18 +154,19 @@ Outcome open_session(Session& session, const Config& config) {
     return outcome;
 }
 
-CallResult session_call(Session& session, const char* name, const double* args, int32_t arg_count) {
-    Outcome refusal = Outcome::FINISHED;
-    Interpreter* interp = usable(session, &refusal);
-    if (!interp) return refused(refusal);
-    if (interp->session_state != SESSION_READY) return refused(Outcome::SESSION_ENDED);
-    char upper[MAX_NAME_LENGTH + 1];
-    const ProcedureEntry* entry = upper_name(name, upper) ? find_procedure(interp->procedures, upper) : nullptr;
-    if (!entry) return refused(Outcome::NOT_A_PROCEDURE);
-    if (arg_count < 0 || arg_count > MAX_CALL_ARGS || (arg_count > 0 && !args)) return refused(Outcome::BAD_ARGUMENTS);
+namespace {
 
+// The procedure `name` names in the session's script, or null.
+const ProcedureEntry* named_procedure(Interpreter& interp, const char* name) {
+    char upper[MAX_NAME_LENGTH + 1];
+    return upper_name(name, upper) ? find_procedure(interp.procedures, upper) : nullptr;
+}
+
+// Runs the procedure at `index` of the script as the host's call.
+CallResult call_procedure_at(Interpreter* interp, int32_t index, const double* args, int32_t arg_count) {
+    if (arg_count < 0 || arg_count > MAX_CALL_ARGS || (arg_count > 0 && !args)) return refused(Outcome::BAD_ARGUMENTS);
     interp->session_busy = 1;
-    interp->session_procedure = (uint8_t)(entry - interp->procedures.entries);
+    interp->session_procedure = (uint8_t)index;
     for (int32_t i = 0; i < arg_count; i++) interp->call_args[i] = args[i];
     interp->call_arg_count = arg_count;
     prepare_call(*interp);
@@ -177,6 +178,40 @@ CallResult session_call(Session& session, const char* name, const double* args, 
     interp->session_busy = 0;
     const bool has_value = outcome == Outcome::FINISHED && interp->session_has_value;
     return CallResult{outcome, has_value, has_value ? interp->session_value : 0};
+}
+
+}  // namespace
+
+CallResult session_call(Session& session, const char* name, const double* args, int32_t arg_count) {
+    Outcome refusal = Outcome::FINISHED;
+    Interpreter* interp = usable(session, &refusal);
+    if (!interp) return refused(refusal);
+    if (interp->session_state != SESSION_READY) return refused(Outcome::SESSION_ENDED);
+    const ProcedureEntry* entry = named_procedure(*interp, name);
+    if (!entry) return refused(Outcome::NOT_A_PROCEDURE);
+    return call_procedure_at(interp, (int32_t)(entry - interp->procedures.entries), args, arg_count);
+}
+
+Outcome find_procedure(const Session& session, const char* name, ProcedureHandle* handle) {
+    if (handle) *handle = ProcedureHandle{nullptr, -1};
+    Outcome refusal = Outcome::FINISHED;
+    Interpreter* interp = usable(session, &refusal);
+    if (!interp) return refusal;
+    const ProcedureEntry* entry = named_procedure(*interp, name);
+    if (!entry) return Outcome::NOT_A_PROCEDURE;
+    if (handle) *handle = ProcedureHandle{interp, (int32_t)(entry - interp->procedures.entries)};
+    return Outcome::FINISHED;
+}
+
+CallResult session_call(Session& session, ProcedureHandle procedure, const double* args, int32_t arg_count) {
+    Outcome refusal = Outcome::FINISHED;
+    Interpreter* interp = usable(session, &refusal);
+    if (!interp) return refused(refusal);
+    if (interp->session_state != SESSION_READY) return refused(Outcome::SESSION_ENDED);
+    // Only a handle of this session's record, to a procedure its script has.
+    if (procedure.session != interp || procedure.index < 0 || procedure.index >= interp->procedures.count)
+        return refused(Outcome::NOT_A_PROCEDURE);
+    return call_procedure_at(interp, procedure.index, args, arg_count);
 }
 
 VariableAccess get_variable(const Session& session, const char* name, double* value) {

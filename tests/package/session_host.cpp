@@ -830,6 +830,41 @@ void check_handle_moves_and_closes() {
            "each outcome has its name");
 }
 
+// A procedure looked up once and called by its handle, as by its name.
+void check_calls_by_handle() {
+    Host host("count = 0\ntick:\n  count = count + 1\n  return count\nadd: procedure\n  arg a, b\n  return a + b\n");
+    quern::Session session;
+    quern::ProcedureHandle tick{}, add{}, missing{};
+    expect(quern::find_procedure(session, "tick", &tick) == quern::Outcome::NO_SESSION,
+           "a session not open finds no procedure");
+    quern::open_session(session, host.config);
+    expect(quern::find_procedure(session, "TICK", &tick) == quern::Outcome::FINISHED &&
+               quern::find_procedure(session, "add", &add) == quern::Outcome::FINISHED,
+           "procedures are found once, in any case");
+    expect(quern::find_procedure(session, "reset", &missing) == quern::Outcome::NOT_A_PROCEDURE &&
+               quern::find_procedure(session, "max", &missing) == quern::Outcome::NOT_A_PROCEDURE &&
+               quern::find_procedure(session, nullptr, &missing) == quern::Outcome::NOT_A_PROCEDURE,
+           "a name that is no procedure is refused when it is looked up");
+    quern::session_call(session, tick);
+    const double values[] = {2, 40};
+    quern::CallResult sum = quern::session_call(session, add, values, 2);
+    quern::CallResult second = quern::session_call(session, tick);
+    expect(sum.outcome == quern::Outcome::FINISHED && sum.value == 42 && second.value == 2,
+           "a handle calls its procedure, with arguments, as the name does");
+    expect(quern::session_call(session, missing).outcome == quern::Outcome::NOT_A_PROCEDURE &&
+               quern::session_call(session, add, values, quern::limits::MAX_CALL_ARGS + 1).outcome ==
+                   quern::Outcome::BAD_ARGUMENTS,
+           "a refused look-up's handle and too many arguments are refused");
+    Host other_host("other:\n  return 0\n");
+    quern::Session other;
+    quern::open_session(other, other_host.config);
+    expect(quern::session_call(other, tick).outcome == quern::Outcome::NOT_A_PROCEDURE,
+           "another session's handle is refused");
+    quern::close_session(other);
+    quern::close_session(session);
+    expect(quern::session_call(session, tick).outcome == quern::Outcome::NO_SESSION, "a closed session refuses it");
+}
+
 }  // namespace
 
 int main() {
@@ -846,6 +881,7 @@ int main() {
     check_promises_between_calls();
     check_place_after_read_error();
     check_handle_moves_and_closes();
+    check_calls_by_handle();
     if (failures == 0) std::printf("session host: every case holds\n");
     return failures == 0 ? 0 : 1;
 }
