@@ -20,33 +20,31 @@
 
 namespace quern {
 
-// Where a script's text comes from, a line at a time. The core holds the
-// reader to this contract, and a result outside it ends the run with
-// "SCRIPT READ ERROR" (before it starts, or at the call whose procedure was
-// being read):
-//   - read_line stores one line in the buffer: at most size - 1 bytes, up
-//     to and including a line feed (a CR LF at its end becomes LF). It
-//     returns the line's length, from 1 to size - 1 (no line is empty: 0
-//     is a fault); -1 at the end of the script; READ_TOO_LARGE when the line would carry the offset past
-//     2^31 - 1 ("SCRIPT TOO LARGE"); READ_ERROR when it cannot read. Any
-//     other result is a fault. The core reads only the bytes the length
-//     covers: the line needs no terminator after it.
-//   - tell gives the byte offset (0 or more) of the next byte read_line
-//     returns; a negative offset is a failure.
-//   - seek goes to an offset tell gave, or to 0; false is a failure.
+// Where a script's bytes come from. read copies bytes of the script, from
+// byte `offset` on (0 or more), into the buffer, at most `size` of them
+// (size is at least 1), and returns how many it copied: from 1 to size
+// (fewer than asked is fine: a page, a block of flash), 0 when the script
+// ends at or before `offset`, or READ_ERROR (any negative value) when it
+// cannot read. It keeps no place of its own: the core asks for whatever
+// offset it needs, in any order, and keeps its place in its record, so one
+// reader serves any number of runs, sessions and threads at once (its read
+// must then be safe to call from them all). The core splits the bytes into
+// lines itself.
+//
 // The script is read more than once (every procedure's text at its calls,
 // and again to find where an error stood for the report), so the reader
-// must give the same bytes at the same offsets for the whole run. A reader
-// without all three functions is refused before the run starts.
+// must give the same bytes at the same offsets for the whole run. A
+// failure, more bytes than asked, or nothing where an earlier read found
+// bytes ends the run with "SCRIPT READ ERROR" (before it starts, or at the
+// call whose procedure was being read); a script with a byte at offset
+// 2^31 - 1 or beyond, with "SCRIPT TOO LARGE". A reader without its read
+// function is refused before the run starts.
 struct Reader {
-    int32_t (*read_line)(void* context, char* buffer, int32_t size);
-    int32_t (*tell)(void* context);
-    bool (*seek)(void* context, int32_t offset);
+    int32_t (*read)(void* context, int32_t offset, char* buffer, int32_t size);
     void* context;
 };
 
-constexpr int32_t READ_TOO_LARGE = -2;
-constexpr int32_t READ_ERROR = -3;
+constexpr int32_t READ_ERROR = -1;
 
 // Where everything a run writes goes (SAY lines, error reports), and where
 // PULL reads from. read_char returns the next input byte, or -1 at the end
@@ -240,9 +238,10 @@ size_t record_alignment();
 
 // Runs the script the config's reader serves. A run that cannot start (a
 // faulty config: a hook without an interval, a reader without its
-// functions, too many main arguments; record memory refused or not to be
+// function, too many main arguments; record memory refused or not to be
 // had; a script that cannot be read, faulty labels, a faulty main program
-// or first token) is NOT_STARTED. Every report went to the console, which
+// or first token; the stop request set while the labels of a script past
+// its first 64 KiB are scanned) is NOT_STARTED. Every report went to the console, which
 // is flushed before run returns.
 Outcome run(const Config& config);
 
@@ -397,14 +396,12 @@ Outcome close_session(Session& session);
 // A script held in memory (a byte array in flash, say): point a Reader at
 // `size` bytes through a MemoryScript, which must outlive every run that
 // uses the reader. Any number of runs, in any threads, may use one at once:
-// each run reads through a position of its own, kept in its record, and
-// never writes to the MemoryScript. A run or session over a negative size,
+// the reader only reads the bytes. A run or session over a negative size,
 // or over null bytes with a size above 0, does not start ("SCRIPT SIZE
 // NEGATIVE", "SCRIPT BYTES MISSING").
 struct MemoryScript {
     const char* bytes;
     int32_t size;
-    int32_t offset;  // of the next byte read_line returns (unused by runs)
 };
 
 Reader memory_reader(MemoryScript& script, const char* bytes, int32_t size);

@@ -172,7 +172,7 @@ void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
     frame.procedure = (uint8_t)index;
     if (stream_restart_held_text(frame.stream, index + 1)) return;
     const char* load_error = nullptr;
-    if (!load_procedure(interp.reader, interp.procedures, index, frame.stream, &load_error))
+    if (!load_procedure(interp.script, interp.procedures, index, frame.stream, &load_error))
         runtime_error(interp, load_error, nullptr);
 }
 

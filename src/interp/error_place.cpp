@@ -39,8 +39,8 @@ void fill_error_place(Interpreter& interp, Outcome outcome, RunReport& report) {
     // token begins.
     unsigned position = interp.error_at_cursor ? stream_cursor(frame->stream).position
                                                : stream_token_start(frame->stream);
-    int32_t offset = file_offset_of(interp.reader, interp.procedures, frame->procedure, (int32_t)position);
-    find_file_place(interp.reader, offset, &report.file_line, &report.file_column);
+    int32_t offset = file_offset_of(interp.script, interp.procedures, frame->procedure, (int32_t)position);
+    find_file_place(interp.script, offset, &report.file_line, &report.file_column);
 }
 
 }  // namespace quern

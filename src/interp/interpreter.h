@@ -13,7 +13,7 @@
 #include "library/builtins.h"
 #include "library/number_format.h"
 #include "quern.h"
-#include "text/file_reader.h"
+#include "text/script_source.h"
 #include "text/procedure_index.h"
 
 namespace quern {
@@ -94,10 +94,9 @@ struct Interpreter {
     int32_t expression_depth;  // open parentheses, signs and argument lists
     int32_t statement_depth;   // statements in progress, across frames
 
-    Reader reader;
-    MemoryScript memory_script;  // the run's own position in a script in memory
+    ScriptSource script;  // the script, read through the host's reader
 #ifndef QUERN_NO_STDIO
-    FileScript file_script;  // the script file, when the run reads one
+    FILE* script_file;  // the script file, when the run opened one
 #endif
     ProcedureTable procedures;
     CallFrame* current_frame;  // frames[0] is the main program; a call takes the next slot

@@ -17,7 +17,7 @@
 #include "interp/tokens.h"
 #include "quern.h"
 #include "text/loader.h"
-#include "text/memory_reader.h"
+#include "text/file_reader.h"
 
 #if !defined(QUERN_NO_STDIO) && (defined(__unix__) || defined(__APPLE__))
 #include <sys/stat.h>
@@ -78,7 +78,7 @@ Interpreter* allocate_record(const Config& config, const char** refusal) {
     interp->console = complete_console(config.console);
     interp->numeric = DEFAULT_NUMERIC_SETTINGS;
     interp->steps_left = config.step_budget != 0 ? config.step_budget : UINT64_MAX;
-    interp->reader = config.reader;
+    source_open(interp->script, config.reader, config.stop_request);
     interp->user = config.user;
     interp->functions = config.functions;
     interp->hook = config.hook;
@@ -96,7 +96,7 @@ Interpreter* allocate_record(const Config& config, const char** refusal) {
 
 void release_record(Interpreter* interp) {
 #ifndef QUERN_NO_STDIO
-    if (interp->file_script.file) fclose(interp->file_script.file);
+    if (interp->script_file) fclose(interp->script_file);
 #endif
     // Only a record in the host's memory carries the in-use key, which is
     // never 0: the key is odd, a record's address even.
@@ -112,11 +112,11 @@ void release_record(Interpreter* interp) {
 
 void prepare_run(Interpreter& interp) {
     const char* error = nullptr;
-    if (!scan_procedures(interp.reader, interp.procedures, &error)) creation_error(interp, error);
+    if (!scan_procedures(interp.script, interp.procedures, &error)) creation_error(interp, error);
     CallFrame& main_frame = interp.frames[0];
     main_frame.vars = &main_frame.own_vars;
     interp.current_frame = &main_frame;
-    if (!load_procedure(interp.reader, interp.procedures, 0, main_frame.stream, &error)) creation_error(interp, error);
+    if (!load_procedure(interp.script, interp.procedures, 0, main_frame.stream, &error)) creation_error(interp, error);
     advance(interp);
 }
 
@@ -245,8 +245,6 @@ Outcome run(const Config& config) {
     const char* refusal = nullptr;
     Interpreter* interp = allocate_record(config, &refusal);
     if (!interp) return not_started(config, refusal);
-    // A script in memory is read through a position of the run's own.
-    if (is_memory_reader(config.reader)) interp->reader = private_memory_reader(interp->memory_script, config.reader);
     return run_record(*interp, config);
 }
 
@@ -265,7 +263,8 @@ Outcome run_file(const char* path, const Config& config) {
         fclose(file);
         return not_started(config, refusal);
     }
-    interp->reader = file_reader(interp->file_script, file);
+    interp->script_file = file;
+    source_open(interp->script, file_reader(file), config.stop_request);
     return run_record(*interp, config);
 }
 #endif

@@ -18,7 +18,7 @@ namespace quern {
 inline const char* refuse_config(const Config& config, bool uses_reader) {
     // A hook with no interval would never know when to run.
     if (config.hook && config.hook_interval == 0) return "REXX ERROR: HOOK INTERVAL IS 0";
-    if (uses_reader && (!config.reader.read_line || !config.reader.tell || !config.reader.seek))
+    if (uses_reader && !config.reader.read)
         return "REXX ERROR: SCRIPT READER INCOMPLETE";
     if (config.main_arg_count > MAX_CALL_ARGS) return "REXX ERROR: TOO MANY MAIN ARGUMENTS";
     if (config.main_arg_count < 0 || (config.main_arg_count > 0 && !config.main_args))

@@ -11,7 +11,6 @@
 #include "interp/run.h"
 #include "lex/reserved_names.h"
 #include "quern.h"
-#include "text/memory_reader.h"
 
 namespace quern {
 
@@ -133,8 +132,6 @@ Outcome open_session(Session& session, const Config& config) {
     const char* refusal = nullptr;
     Interpreter* interp = allocate_record(config, &refusal);
     if (!interp) return not_started(config, refusal);
-    // A script in memory is read through a position of the session's own.
-    if (is_memory_reader(config.reader)) interp->reader = private_memory_reader(interp->memory_script, config.reader);
     interp->session_state = SESSION_READY;
     interp->session_step_budget = config.step_budget;
     interp->session_report = config.report;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "quern.h"
+#include "text/script_source.h"
 
 namespace quern {
 
@@ -13,6 +13,6 @@ namespace quern {
 // reading the script from its start. An offset at the end of the script
 // stands just after its last byte. False, with both 0, when the script
 // cannot be read.
-bool find_file_place(const Reader& reader, int32_t offset, int32_t* line, int32_t* column);
+bool find_file_place(ScriptSource& source, int32_t offset, int32_t* line, int32_t* column);
 
 }  // namespace quern

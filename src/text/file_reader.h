@@ -3,21 +3,16 @@
 
 #ifndef QUERN_NO_STDIO
 
-#include <cstdint>
 #include <cstdio>
 
 #include "quern.h"
 
 namespace quern {
 
-struct FileScript {
-    FILE* file;
-    int32_t offset;      // byte offset of the next character read_line returns
-    int32_t end_offset;  // where the file was found to end; -1 until a read reaches it
-};
-
-// Points a reader at an open file (byte mode), read from its start.
-Reader file_reader(FileScript& script, FILE* file);
+// Points a reader at an open file (byte mode). Where the system reads a
+// file at an offset without moving its position, the reader keeps no
+// state; elsewhere it moves the stream's position, and serves one run.
+Reader file_reader(FILE* file);
 
 }  // namespace quern
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "text/comment_filter.h"
-#include "text/line_reads.h"
 
 namespace quern {
 
@@ -60,25 +59,22 @@ CommentFilter text_start_filter(const ProcedureTable& table, int32_t index) {
     return filter;
 }
 
-// The next read of a text that ends at `end`: its length, -1 at the text's
-// end, READ_TOO_LARGE or READ_ERROR; `at` receives its file offset.
-int32_t read_text_line(const Reader& reader, int32_t end, char* line, int32_t* at) {
-    *at = reader.tell(reader.context);
-    if (*at < 0) return READ_ERROR;
-    if (end >= 0 && *at >= end) return -1;
-    return read_script_line(reader, line, SOURCE_LINE_SIZE);
+// The next read of a text that ends at `end`: its length, or
+// LINE_END_OF_SCRIPT at the text's end, or a failure; `at` receives its
+// file offset.
+int32_t read_text_line(ScriptSource& source, int32_t end, char* line, int32_t* at) {
+    *at = source_tell(source);
+    if (end >= 0 && *at >= end) return LINE_END_OF_SCRIPT;
+    return source_read_line(source, line, SOURCE_LINE_SIZE);
 }
 
 }  // namespace
 
-bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t index, TokenStream& stream,
+bool load_procedure(ScriptSource& source, const ProcedureTable& table, int32_t index, TokenStream& stream,
                     const char** error_message) {
     stream_reset(stream, 0, 0);
     int32_t end = text_end(table, index);
-    if (!reader.seek(reader.context, table.entries[index].text_offset)) {
-        *error_message = SCRIPT_READ_ERROR;
-        return false;
-    }
+    source_seek(source, table.entries[index].text_offset);
 
     TextBuilder text = {stream_text_buffer(stream), 0, 0, false, false};
     CommentFilter filter = text_start_filter(table, index);
@@ -88,7 +84,7 @@ bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t i
     int32_t read = 0;
     while (!text.too_large) {
         int32_t at;
-        read = read_text_line(reader, end, line, &at);
+        read = read_text_line(source, end, line, &at);
         if (read < 0) break;
         filter_read(filter, line, read, at, filtered);
         text.append(filtered);
@@ -96,9 +92,9 @@ bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t i
     // The label scan read the whole script through the same reader: a
     // reader that now fails, or finds the script too large, broke its
     // contract or lost the script.
-    if (read == READ_ERROR || read == READ_TOO_LARGE) {
+    if (read < LINE_END_OF_SCRIPT) {
         stream_reset(stream, 0, 0);
-        *error_message = read == READ_ERROR ? SCRIPT_READ_ERROR : "SCRIPT TOO LARGE";
+        *error_message = read_failure_message(read);
         return false;
     }
     filter_finish(filter, filtered);
@@ -112,9 +108,9 @@ bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t i
     return true;
 }
 
-int32_t file_offset_of(const Reader& reader, const ProcedureTable& table, int32_t index, int32_t position) {
+int32_t file_offset_of(ScriptSource& source, const ProcedureTable& table, int32_t index, int32_t position) {
     int32_t end = text_end(table, index);
-    if (!reader.seek(reader.context, table.entries[index].text_offset)) return -1;
+    source_seek(source, table.entries[index].text_offset);
     CommentFilter filter = text_start_filter(table, index);
     int32_t offsets[FILTERED_READ_SIZE];
     FilteredRead filtered;
@@ -130,8 +126,8 @@ int32_t file_offset_of(const Reader& reader, const ProcedureTable& table, int32_
     bool last_is_line_feed = false, line_last_is_line_feed = false;
     for (bool input_ended = false; !input_ended;) {
         int32_t at;
-        int32_t read = read_text_line(reader, end, line, &at);
-        if (read == READ_ERROR || read == READ_TOO_LARGE) return -1;
+        int32_t read = read_text_line(source, end, line, &at);
+        if (read < LINE_END_OF_SCRIPT) return -1;
         input_ended = read < 0;
         if (input_ended) filter_finish(filter, filtered);
         else filter_read(filter, line, read, at, filtered);

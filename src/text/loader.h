@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "lex/token_stream.h"
-#include "quern.h"
 #include "text/procedure_index.h"
+#include "text/script_source.h"
 
 namespace quern {
 
@@ -15,7 +15,7 @@ namespace quern {
 // at most SOURCE_BUFFER_SIZE - 1 characters. On failure returns false with
 // "SCRIPT READ ERROR" (the reader failed or broke its contract), "SCRIPT
 // TOO LARGE" or "PROCEDURE TOO LARGE" and leaves the stream empty.
-bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t index, TokenStream& stream,
+bool load_procedure(ScriptSource& source, const ProcedureTable& table, int32_t index, TokenStream& stream,
                     const char** error_message);
 
 // The file offset of the character at `position` in row `index`'s text as
@@ -23,6 +23,6 @@ bool load_procedure(const Reader& reader, const ProcedureTable& table, int32_t i
 // or past the text's end gives the place just after its last character (on
 // its last line feed when it ends with one). -1 when the script cannot be
 // read again.
-int32_t file_offset_of(const Reader& reader, const ProcedureTable& table, int32_t index, int32_t position);
+int32_t file_offset_of(ScriptSource& source, const ProcedureTable& table, int32_t index, int32_t position);
 
 }  // namespace quern

@@ -5,7 +5,6 @@
 #include "base/names.h"
 #include "lex/reserved_names.h"
 #include "text/comment_filter.h"
-#include "text/line_reads.h"
 
 namespace quern {
 
@@ -126,17 +125,13 @@ const char* add_label(ProcedureTable& table, const LabelHead& head, int32_t line
 
 }  // namespace
 
-bool scan_procedures(const Reader& reader, ProcedureTable& table, const char** error_message) {
+bool scan_procedures(ScriptSource& source, ProcedureTable& table, const char** error_message) {
     memset(&table, 0, sizeof table);
     strcpy(table.entries[0].name, MAIN_PROCEDURE_NAME);
     table.entries[0].line = 1;
     table.count = 1;
 
-    if (!reader.seek(reader.context, 0)) {
-        *error_message = SCRIPT_READ_ERROR;
-        return false;
-    }
-
+    source_seek(source, 0);
     CommentFilter filter = {};
     JoinedOpenerWatch openers = {};
     LabelHead head;
@@ -152,10 +147,10 @@ bool scan_procedures(const Reader& reader, ProcedureTable& table, const char** e
     FilteredRead filtered;
     filtered.offsets = offsets;
     for (bool input_ended = false; !input_ended;) {
-        int32_t at = reader.tell(reader.context);
-        int32_t read = at < 0 ? READ_ERROR : read_script_line(reader, line, SOURCE_LINE_SIZE);
-        if (read == READ_TOO_LARGE || read == READ_ERROR) {
-            *error_message = read == READ_ERROR ? SCRIPT_READ_ERROR : "SCRIPT TOO LARGE";
+        int32_t at = source_tell(source);
+        int32_t read = source_read_line(source, line, SOURCE_LINE_SIZE);
+        if (read < LINE_END_OF_SCRIPT) {
+            *error_message = read_failure_message(read);
             return false;
         }
         if (read < 0) {

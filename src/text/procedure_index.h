@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "base/config.h"
-#include "quern.h"
+#include "text/script_source.h"
 
 namespace quern {
 
@@ -33,11 +33,12 @@ struct ProcedureTable {
     LabelFault fault;
 };
 
-// Fills the table from the script behind the reader. On failure returns
+// Fills the table from the script, read from its start. On failure returns
 // false with one of the fixed error texts in *error_message ("SCRIPT READ
-// ERROR" when the reader fails or breaks its contract); a refused label is
+// ERROR" when the reader fails or breaks its contract, "STOPPED BY HOST"
+// when the host's stop request ends a long scan); a refused label is
 // described in the table's fault.
-bool scan_procedures(const Reader& reader, ProcedureTable& table, const char** error_message);
+bool scan_procedures(ScriptSource& source, ProcedureTable& table, const char** error_message);
 
 // The first row whose name equals `name` exactly; null when none.
 const ProcedureEntry* find_procedure(const ProcedureTable& table, const char* name);

@@ -4,9 +4,12 @@
 // - record memory that is too small, misaligned, missing or still in use
 //   by a run (a host function handing its caller's memory to a nested run)
 //   is refused before anything is written, and the outer run goes on;
-// - a reader without its functions, a host function table or a memory
+// - a reader without its function, or outside its contract (a failure, more
+//   bytes than asked), a host function table or a memory
 //   script that cannot serve a run are refused before the run, naming
 //   the fault;
+// - a reader that gives a byte at a time serves; the stop request ends
+//   the scan of a script that never ends;
 // - one script in memory serves two threads' runs at once;
 // - the main program takes arguments, bound by its ARG;
 // - a handler's registration carries its own data, and a handler may
@@ -14,6 +17,9 @@
 // Exits 0 when every case holds, 1 otherwise (naming the cases that failed).
 #include <quern.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -174,10 +180,10 @@ int main() {
     expect(in_storage.output == "42\n", "a run in storage sized by quern_config.h", in_storage.output);
 
     // A reader with a missing function is refused before the run.
-    Run no_reader = run_script("say 'never'\n", [](quern::Config& config) { config.reader.tell = nullptr; });
+    Run no_reader = run_script("say 'never'\n", [](quern::Config& config) { config.reader.read = nullptr; });
     expect(no_reader.outcome == quern::Outcome::NOT_STARTED &&
                no_reader.output == "REXX ERROR: SCRIPT READER INCOMPLETE\n",
-           "a reader without its functions is refused", no_reader.output);
+           "a reader without its function is refused", no_reader.output);
 
     // The main program's arguments.
     const double arguments[2] = {3, 4};
@@ -265,21 +271,65 @@ int main() {
                empty.output);
     }
 
-    // A reader that gives nothing, again and again, without reaching the
-    // end, is a read error, not a scan that never ends.
+    // The reader is held to its contract: a read of more than the core asked
+    // for, a failure, or nothing where bytes were found before, is a read
+    // error; a reader that gives a few bytes at a time serves as well as
+    // one that gives all it is asked.
     {
-        auto nothing = [](void*, char* buffer, int32_t) -> int32_t {
-            buffer[0] = '\0';
-            return 0;
+        struct Pieces {
+            const char* text;
+            int32_t piece;
+            int32_t lie_from;  // reads from this one on return `lie`; 0: never
+            int32_t lie;
+            int32_t reads;
         };
-        auto at_zero = [](void*) -> int32_t { return 0; };
-        auto seek_anywhere = [](void*, int32_t) { return true; };
-        Run empty_reads = run_script("", [&](quern::Config& config) {
-            config.reader = {nothing, at_zero, seek_anywhere, nullptr};
+        auto read = [](void* context, int32_t offset, char* buffer, int32_t size) -> int32_t {
+            Pieces& self = *static_cast<Pieces*>(context);
+            if (self.lie_from && ++self.reads >= self.lie_from) return self.lie;
+            int32_t length = static_cast<int32_t>(std::strlen(self.text));
+            if (offset >= length) return 0;
+            int32_t given = std::min(std::min(size, self.piece), length - offset);
+            std::memcpy(buffer, self.text + offset, static_cast<size_t>(given));
+            return given;
+        };
+        const char* script = "say 'one'\nsay two()\nexit\ntwo:\nreturn 2\n";
+        Pieces bytewise{script, 1, 0, 0, 0};
+        Run by_bytes = run_script("", [&](quern::Config& config) { config.reader = {read, &bytewise}; });
+        expect(by_bytes.outcome == quern::Outcome::EXITED && by_bytes.output == "one\n2\n",
+               "a reader that gives one byte at a time", by_bytes.output);
+        for (int32_t lie : {quern::READ_ERROR, -9, 100000}) {
+            Pieces liar{script, 1 << 20, 1, lie, 0};
+            Run lied = run_script("", [&](quern::Config& config) { config.reader = {read, &liar}; });
+            expect(lied.outcome == quern::Outcome::NOT_STARTED && lied.output == "REXX ERROR: SCRIPT READ ERROR\n",
+                   "a failing reader, or one that gives more than asked, is a read error", lied.output);
+        }
+        // A reader that says "the end" at offset 0 serves an empty script.
+        Pieces none{"", 1, 0, 0, 0};
+        Run empty_reads = run_script("", [&](quern::Config& config) { config.reader = {read, &none}; });
+        expect(empty_reads.outcome == quern::Outcome::FINISHED && empty_reads.output.empty(),
+               "a reader with no bytes is an empty script", empty_reads.output);
+    }
+
+    // A reader that never finds the end of its script is stopped by the
+    // stop request while the labels are scanned.
+    {
+        auto endless = [](void*, int32_t, char* buffer, int32_t size) -> int32_t {
+            for (int32_t i = 0; i < size; i++) buffer[i] = i % 32 == 31 ? '\n' : ' ';
+            return size;
+        };
+        std::atomic<bool> stop{false};
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            stop = true;
         });
-        expect(empty_reads.outcome == quern::Outcome::NOT_STARTED &&
-                   empty_reads.output == "REXX ERROR: SCRIPT READ ERROR\n",
-               "a reader that gives 0 bytes for ever is a read error", empty_reads.output);
+        Run endless_run = run_script("", [&](quern::Config& config) {
+            config.reader = {endless, nullptr};
+            config.stop_request = &stop;
+        });
+        stopper.join();
+        expect(endless_run.outcome == quern::Outcome::NOT_STARTED &&
+                   endless_run.output == "REXX ERROR: STOPPED BY HOST\n",
+               "the stop request ends the scan of a script without end", endless_run.output);
     }
 
     // One script in memory, two threads running it at once.
@@ -311,7 +361,6 @@ int main() {
     }
     for (std::thread& thread : threads) thread.join();
     expect(wrong[0] == 0 && wrong[1] == 0, "one script in memory serves two threads' runs at once");
-    expect(shared.offset == 0, "runs never move a shared script's position");
 
     if (failures == 0) std::printf("contract host: every case holds\n");
     return failures == 0 ? 0 : 1;

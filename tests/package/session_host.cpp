@@ -618,7 +618,6 @@ void check_two_threads() {
     for (std::thread& thread : threads) thread.join();
     expect(wrong[0] == 0 && wrong[1] == 0, "two sessions in two threads keep their own state",
            std::to_string(wrong[0]) + " " + std::to_string(wrong[1]));
-    expect(shared.offset == 0, "sessions never move a shared script's position");
 }
 
 // ---- The console failing in a call ---------------------------------------------------
@@ -723,25 +722,17 @@ void check_promises_between_calls() {
     }
 }
 
-// A reader that serves its first `reads` lines and fails after them.
+// A reader that serves its first `reads` reads and fails after them.
 struct FailingLater {
     quern::MemoryScript script;
     quern::Reader inner;
     int reads;
 };
 
-int32_t failing_read_line(void* context, char* buffer, int32_t size) {
+int32_t failing_read(void* context, int32_t offset, char* buffer, int32_t size) {
     FailingLater& reader = *static_cast<FailingLater*>(context);
     if (reader.reads-- <= 0) return quern::READ_ERROR;
-    return reader.inner.read_line(reader.inner.context, buffer, size);
-}
-int32_t failing_tell(void* context) {
-    FailingLater& reader = *static_cast<FailingLater*>(context);
-    return reader.inner.tell(reader.inner.context);
-}
-bool failing_seek(void* context, int32_t offset) {
-    FailingLater& reader = *static_cast<FailingLater*>(context);
-    return reader.inner.seek(reader.inner.context, offset);
+    return reader.inner.read(reader.inner.context, offset, buffer, size);
 }
 
 quern::HostResult break_reader(const double*, int, double* result, quern::HostCall& call) noexcept {
@@ -755,7 +746,10 @@ quern::HostResult break_reader(const double*, int, double* result, quern::HostCa
 // text was loaded): the message stands, the place is "" and 0. With the
 // reader whole, the same error is placed in the file.
 void check_place_after_read_error() {
-    const std::string text = "say 'ready'\nbad:\n  x = break_reader()\n  return nothing\n";
+    // The main program is longer than what the core reads at once, so the
+    // search for the place reads the script again.
+    const std::string text =
+        "say 'ready'\n/*" + std::string(600, '-') + "*/\nbad:\n  x = break_reader()\n  return nothing\n";
     for (bool breaks : {false, true}) {
         FailingLater reader{};
         reader.inner = quern::memory_reader(reader.script, text.data(), static_cast<int32_t>(text.size()));
@@ -768,7 +762,7 @@ void check_place_after_read_error() {
         std::string output;
         quern::RunReport report{};
         quern::Config config{};
-        config.reader = {failing_read_line, failing_tell, failing_seek, &reader};
+        config.reader = {failing_read, &reader};
         config.console.write = append;
         config.console.context = &output;
         config.report = &report;
@@ -780,7 +774,7 @@ void check_place_after_read_error() {
         const bool message = call.outcome == quern::Outcome::ERROR &&
                              std::strstr(report.message, "UNKNOWN VARIABLE NOTHING") != nullptr;
         if (!breaks) {
-            expect(message && report.file_line == 4 && std::strcmp(report.procedure, "BAD") == 0,
+            expect(message && report.file_line == 5 && std::strcmp(report.procedure, "BAD") == 0,
                    "an error in a call is placed in the file", describe(report));
         } else {
             expect(message && report.file_line == 0 && report.file_column == 0 &&

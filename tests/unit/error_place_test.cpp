@@ -42,7 +42,7 @@ TEST(ErrorPlace, FileOffsetsGiveTheirLineAndColumn) {
     for (const Case& c : cases) {
         ScriptFile script(c.script);
         int32_t line = -1, column = -1;
-        EXPECT_TRUE(find_file_place(script.reader, c.offset, &line, &column)) << c.script;
+        EXPECT_TRUE(find_file_place(script.source, c.offset, &line, &column)) << c.script;
         EXPECT_EQ(line, c.line) << c.script << " @" << c.offset;
         EXPECT_EQ(column, c.column) << c.script << " @" << c.offset;
     }
@@ -63,21 +63,21 @@ TEST(ErrorPlace, LoadedTextsMapBackToTheirBytes) {
         ScriptFile script(text);
         static ProcedureTable table;
         const char* error = nullptr;
-        ASSERT_TRUE(scan_procedures(script.reader, table, &error)) << text;
+        ASSERT_TRUE(scan_procedures(script.source, table, &error)) << text;
         for (int32_t index = 0; index < table.count; index++) {
             static TokenStream stream;
-            ASSERT_TRUE(load_procedure(script.reader, table, index, stream, &error)) << text;
+            ASSERT_TRUE(load_procedure(script.source, table, index, stream, &error)) << text;
             const std::string loaded(stream.source.text, stream.source.length);
             int32_t previous = -1;
             for (int32_t position = 0; position < (int32_t)loaded.size(); position++) {
-                int32_t offset = file_offset_of(script.reader, table, index, position);
+                int32_t offset = file_offset_of(script.source, table, index, position);
                 ASSERT_GT(offset, previous) << text << " procedure " << index << " position " << position;
                 ASSERT_LT(offset, (int32_t)text.size());
                 EXPECT_EQ(text[(size_t)offset], loaded[(size_t)position])
                     << text << " procedure " << index << " position " << position;
                 previous = offset;
             }
-            int32_t end = file_offset_of(script.reader, table, index, (int32_t)loaded.size());
+            int32_t end = file_offset_of(script.source, table, index, (int32_t)loaded.size());
             if (loaded.empty()) {
                 EXPECT_EQ(end, table.entries[index].text_offset);
             } else {

@@ -22,11 +22,11 @@ Loaded load(const std::string& script_text, const char* name) {
     ScriptFile script(script_text);
     static ProcedureTable table;
     const char* error = nullptr;
-    if (!scan_procedures(script.reader, table, &error)) return {false, std::string("scan: ") + error, ""};
+    if (!scan_procedures(script.source, table, &error)) return {false, std::string("scan: ") + error, ""};
     const ProcedureEntry* entry = find_procedure(table, name);
     if (!entry) return {false, "no such procedure", ""};
     static TokenStream stream;
-    bool ok = load_procedure(script.reader, table, (int32_t)(entry - table.entries), stream, &error);
+    bool ok = load_procedure(script.source, table, (int32_t)(entry - table.entries), stream, &error);
     EXPECT_EQ(stream.source.text[stream.source.length], '\0');
     EXPECT_EQ(stream_cursor(stream).position, 0u);
     return {ok, ok ? "" : error, std::string(stream.source.text, stream.source.length)};
@@ -111,15 +111,15 @@ TEST(Loader, FailureLeavesTheBufferEmpty) {
     ScriptFile file(script);
     static ProcedureTable table;
     const char* error = nullptr;
-    ASSERT_TRUE(scan_procedures(file.reader, table, &error));
+    ASSERT_TRUE(scan_procedures(file.source, table, &error));
     static TokenStream stream;
     load_text(stream, "old text");
     stream_advance(stream);
-    EXPECT_FALSE(load_procedure(file.reader, table, 1, stream, &error));
+    EXPECT_FALSE(load_procedure(file.source, table, 1, stream, &error));
     EXPECT_STREQ(error, "PROCEDURE TOO LARGE");
     expect_empty(stream);
     // The same reader still loads MAIN afterwards.
-    EXPECT_TRUE(load_procedure(file.reader, table, 0, stream, &error));
+    EXPECT_TRUE(load_procedure(file.source, table, 0, stream, &error));
     EXPECT_STREQ(stream.source.text, "say 1\n");
     EXPECT_EQ(stream_length(stream), 6u);
     EXPECT_EQ(stream_cursor(stream).position, 0u);
@@ -154,23 +154,21 @@ TEST(Loader, NulBytesAreKeptLikeAnyCharacter) {
 
 namespace {
 
-struct SeekRefusingReader {
-    static int32_t read_line(void*, char*, int32_t) { return -1; }
-    static int32_t tell(void*) { return 0; }
-    static bool seek(void*, int32_t) { return false; }
-};
+// A reader that fails every read.
+int32_t failing_read(void*, int32_t, char*, int32_t) { return READ_ERROR; }
 
 }  // namespace
 
-TEST(Loader, SeekFailure) {
+TEST(Loader, ReadFailure) {
     static ProcedureTable table;
     table.count = 1;
     table.entries[0] = {"MAIN", 0, 1, 0};
-    Reader reader{SeekRefusingReader::read_line, SeekRefusingReader::tell, SeekRefusingReader::seek, nullptr};
+    ScriptSource source;
+    source_open(source, {failing_read, nullptr}, nullptr);
     static TokenStream stream;
     load_text(stream, "old");
     const char* error = nullptr;
-    EXPECT_FALSE(load_procedure(reader, table, 0, stream, &error));
+    EXPECT_FALSE(load_procedure(source, table, 0, stream, &error));
     EXPECT_STREQ(error, "SCRIPT READ ERROR");
     expect_empty(stream);
 }

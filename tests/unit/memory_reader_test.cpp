@@ -1,5 +1,5 @@
 // The memory reader must deliver exactly what the file reader delivers for
-// the same bytes: the same pieces, lengths and offsets, after any seek.
+// the same bytes: the same line pieces, lengths and offsets from any place.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,11 +21,13 @@ struct Read {
 
 std::vector<Read> read_all(const Reader& reader, int32_t from) {
     std::vector<Read> reads;
-    EXPECT_TRUE(reader.seek(reader.context, from));
+    ScriptSource source;
+    source_open(source, reader, nullptr);
+    source_seek(source, from);
     for (;;) {
         char line[SOURCE_LINE_SIZE];
-        int32_t at = reader.tell(reader.context);
-        int32_t length = reader.read_line(reader.context, line, SOURCE_LINE_SIZE);
+        int32_t at = source_tell(source);
+        int32_t length = source_read_line(source, line, SOURCE_LINE_SIZE);
         reads.push_back({at, length, length >= 0 ? std::string(line, (size_t)length) : std::string()});
         if (length < 0) return reads;
     }
@@ -54,17 +56,16 @@ TEST(MemoryReader, DeliversWhatTheFileReaderDelivers) {
     }
 }
 
-TEST(MemoryReader, RefusesANegativeSeek) {
+TEST(MemoryReader, ReadsWithinItsBytesOnly) {
     MemoryScript source;
-    Reader reader = memory_reader(source, "x\n", 2);
-    EXPECT_FALSE(reader.seek(reader.context, -1));
-    EXPECT_EQ(reader.tell(reader.context), 0);
-}
-
-TEST(MemoryReader, ANegativeSizeIsAnEmptyScript) {
-    MemoryScript source;
-    Reader reader = memory_reader(source, "x\n", -5);
-    char line[SOURCE_LINE_SIZE];
-    EXPECT_EQ(reader.read_line(reader.context, line, SOURCE_LINE_SIZE), -1);
-    EXPECT_EQ(reader.tell(reader.context), 0);
+    Reader reader = memory_reader(source, "x\nyz", 4);
+    char bytes[8] = {};
+    EXPECT_LT(reader.read(reader.context, -1, bytes, 8), 0);
+    EXPECT_EQ(reader.read(reader.context, 2, bytes, 8), 2);
+    EXPECT_EQ(std::string(bytes, 2), "yz");
+    EXPECT_EQ(reader.read(reader.context, 0, bytes, 1), 1);
+    EXPECT_EQ(reader.read(reader.context, 4, bytes, 8), 0);
+    // A negative size (refused when a run starts) gives nothing either.
+    reader = memory_reader(source, "x\n", -5);
+    EXPECT_EQ(reader.read(reader.context, 0, bytes, 8), 0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 
 #include "script_file_helpers.h"
@@ -19,7 +20,7 @@ Scan scan(const std::string& script_text) {
     ScriptFile script(script_text);
     Scan result{};
     const char* error = nullptr;
-    result.ok = scan_procedures(script.reader, result.table, &error);
+    result.ok = scan_procedures(script.source, result.table, &error);
     result.error = result.ok ? "" : error;
     return result;
 }
@@ -200,27 +201,27 @@ TEST(ProcedureIndex, FindProcedureIsExact) {
 
 namespace {
 
-// A reader whose seek or reads fail as told.
-struct FailingReader {
-    bool seek_fails;
-    static int32_t read_line(void*, char*, int32_t) { return READ_TOO_LARGE; }
-    static int32_t tell(void*) { return 0; }
-    static bool seek(void* context, int32_t) { return !static_cast<FailingReader*>(context)->seek_fails; }
-};
+int32_t failing_read(void*, int32_t, char*, int32_t) { return READ_ERROR; }
+
+// A script that never ends, as far as its reader says.
+int32_t endless_read(void*, int32_t, char* buffer, int32_t size) {
+    for (int32_t i = 0; i < size; i++) buffer[i] = i % 64 == 63 ? '\n' : 'x';
+    return size;
+}
 
 }  // namespace
 
-TEST(ProcedureIndex, SeekFailureAndOversizedScript) {
+TEST(ProcedureIndex, ReadFailureAndAStoppedScan) {
     ProcedureTable table;
     const char* error = nullptr;
-    FailingReader seek_fails{true};
-    Reader reader{FailingReader::read_line, FailingReader::tell, FailingReader::seek, &seek_fails};
-    EXPECT_FALSE(scan_procedures(reader, table, &error));
+    ScriptSource source;
+    source_open(source, {failing_read, nullptr}, nullptr);
+    EXPECT_FALSE(scan_procedures(source, table, &error));
     EXPECT_STREQ(error, "SCRIPT READ ERROR");
-    FailingReader too_large{false};
-    reader.context = &too_large;
-    EXPECT_FALSE(scan_procedures(reader, table, &error));
-    EXPECT_STREQ(error, "SCRIPT TOO LARGE");
+    std::atomic<bool> stop{true};
+    source_open(source, {endless_read, nullptr}, &stop);
+    EXPECT_FALSE(scan_procedures(source, table, &error));
+    EXPECT_STREQ(error, "STOPPED BY HOST");
 }
 
 TEST(ProcedureIndex, NulBytesEndTheLineTextButNotTheOffsets) {

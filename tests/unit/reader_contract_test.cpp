@@ -1,145 +1,124 @@
-// The core holds a script's reader to its contract: an error code, a length
-// past the buffer, a failing tell or a failing seek ends the run with
+// The core holds a script's reader to its contract: a failure, more bytes
+// than asked, or nothing where bytes were found before ends the run with
 // "SCRIPT READ ERROR" where it struck: before the run (the label scan, the
 // main program's load) or at the call whose procedure was being read. The
-// core never reads past the length it was given, which the sanitizer build
-// checks: the reader's buffer holds only the bytes it wrote.
+// core never takes more than the reader says it gave, which the sanitizer
+// build checks: the reader writes only the bytes it reports.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "base/config.h"
 #include "quern.h"
 
 using namespace quern;
 
 namespace {
 
-// A script in memory whose reader goes wrong once: at the `nth` read, tell
-// or seek (as chosen) from its `armed_by_seek`-th seek on. The label scan
-// seeks first, the main program's load second, and the load of a
-// procedure at its first call third.
+// A script in memory whose reader lies once, at its `nth` read, and
+// notes when the label scan found the end and how many reads came before
+// the main program's first output.
 struct FaultyReader {
-    enum Operation { NONE, READ, TELL, SEEK };
     std::string text;
-    Operation operation;
-    int32_t bad_read;  // what the faulty read returns
-    int armed_by_seek;
-    int nth;
-    int32_t offset = 0;
-    int seeks = 0;
-    int seen = 0;  // operations of the chosen kind since the reader was armed
+    int32_t lie;  // what the faulty read returns
+    int nth;      // 0: never
+    int reads = 0;
+    int scan_reads = 0;  // the read that found the end first
+    int reads_before_output = -1;
 
-    bool strikes(Operation op) {
-        if (op != operation || seeks < armed_by_seek) return false;
-        return ++seen == nth;
-    }
-
-    static int32_t read_line(void* context, char* buffer, int32_t size) {
+    static int32_t read(void* context, int32_t offset, char* buffer, int32_t size) {
         FaultyReader& self = *static_cast<FaultyReader*>(context);
-        // The line goes into the buffer as a sound reader leaves it, without
-        // a terminator; only the result may lie.
-        int32_t length = 0;
-        while (length < size - 1 && self.offset + length < (int32_t)self.text.size()) {
-            char c = self.text[(size_t)(self.offset + length)];
-            buffer[length++] = c;
-            if (c == '\n') break;
-        }
-        if (self.strikes(READ)) return self.bad_read;
-        if (length == 0) return -1;
-        self.offset += length;
-        return length;
-    }
-    static int32_t tell(void* context) {
-        FaultyReader& self = *static_cast<FaultyReader*>(context);
-        return self.strikes(TELL) ? -1 : self.offset;
-    }
-    static bool seek(void* context, int32_t offset) {
-        FaultyReader& self = *static_cast<FaultyReader*>(context);
-        self.seeks++;
-        if (self.strikes(SEEK)) return false;
-        self.offset = offset;
-        return true;
+        self.reads++;
+        int32_t given = offset >= (int32_t)self.text.size() ? 0 : std::min(size, (int32_t)self.text.size() - offset);
+        if (given > 0) self.text.copy(buffer, (size_t)given, (size_t)offset);
+        if (given == 0 && self.scan_reads == 0) self.scan_reads = self.reads;
+        if (self.reads == self.nth) return self.lie;
+        return given;
     }
 };
 
+struct Output {
+    std::string text;
+    FaultyReader* reader;
+};
+
 bool append(void* context, const char* text, size_t length) {
-    static_cast<std::string*>(context)->append(text, length);
+    Output& output = *static_cast<Output*>(context);
+    if (output.reader->reads_before_output < 0) output.reader->reads_before_output = output.reader->reads;
+    output.text.append(text, length);
     return true;
 }
 
-const char SCRIPT[] =
-    "say 'main'\n"
-    "call_it()\n"
-    "say 'after'\n"
-    "exit\n"
-    "call_it:\n"
-    "say 'in call'\n"
-    "return\n";
+// The called procedure's text runs over more than one of the core's
+// blocks, so its load at the call reads the script again.
+const std::string SCRIPT = "say 'main'\n"
+                           "call_it()\n"
+                           "say 'after'\n"
+                           "exit\n"
+                           "call_it:\n"
+                           "say 'in call'\n" +
+                           std::string(3, ' ') + "/*" + std::string(600, '-') + "*/\n" +
+                           "return\n";
+
+struct Result {
+    Outcome outcome;
+    std::string output;
+    RunReport report;
+};
+
+Result run_with(FaultyReader& faulty) {
+    Result result{};
+    Output output{"", &faulty};
+    Config config{};
+    config.reader = {FaultyReader::read, &faulty};
+    config.console.write = append;
+    config.console.context = &output;
+    config.report = &result.report;
+    result.outcome = run(config);
+    result.output = output.text;
+    return result;
+}
 
 }  // namespace
 
 TEST(ReaderContract, AFaultEndsTheRunWhereItStruck) {
-    using Op = FaultyReader::Operation;
-    const int32_t size = SOURCE_LINE_SIZE;  // the buffer the core hands the reader
+    FaultyReader clean{SCRIPT, 0, 0};
+    Result sound = run_with(clean);
+    ASSERT_EQ(sound.outcome, Outcome::EXITED);
+    ASSERT_EQ(sound.output, "main\nin call\nafter\n");
+    const int total = clean.reads;
+    const int scan_reads = clean.scan_reads;
+    const int before_call = clean.reads_before_output;
+    // Each stage reads: the scan, the main program's load, the call's load.
+    ASSERT_LT(0, scan_reads);
+    ASSERT_LT(scan_reads, before_call);
+    ASSERT_LT(before_call, total);
+
     const std::string not_started = "REXX ERROR: SCRIPT READ ERROR\n";
     const std::string at_call = "main\nREXX ERROR:<3,1> SCRIPT READ ERROR\n";
-    struct Case {
-        Op operation;
-        int32_t bad_read;
-        int armed_by_seek;
-        int nth;
-        Outcome outcome;
-        std::string output;
-        const char* procedure;  // in the report
-        int32_t file_line;
-    } cases[] = {
-        {Op::NONE, 0, 0, 0, Outcome::EXITED, "main\nin call\nafter\n", "", 0},
-        // The label scan: at its first read, and further on.
-        {Op::READ, READ_ERROR, 1, 1, Outcome::NOT_STARTED, not_started, "", 0},
-        {Op::READ, -7, 1, 1, Outcome::NOT_STARTED, not_started, "", 0},
-        {Op::READ, size, 1, 1, Outcome::NOT_STARTED, not_started, "", 0},
-        {Op::READ, size + 1, 1, 1, Outcome::NOT_STARTED, not_started, "", 0},  // one byte past the buffer
-        {Op::READ, size + 100, 1, 1, Outcome::NOT_STARTED, not_started, "", 0},
-        {Op::READ, READ_ERROR, 1, 3, Outcome::NOT_STARTED, not_started, "", 0},
-        {Op::TELL, 0, 1, 1, Outcome::NOT_STARTED, not_started, "", 0},
-        {Op::SEEK, 0, 1, 1, Outcome::NOT_STARTED, not_started, "", 0},
-        // The main program's load.
-        {Op::READ, READ_ERROR, 2, 1, Outcome::NOT_STARTED, not_started, "MAIN", 0},
-        {Op::READ, size + 100, 2, 1, Outcome::NOT_STARTED, not_started, "MAIN", 0},
-        {Op::TELL, 0, 2, 1, Outcome::NOT_STARTED, not_started, "MAIN", 0},
-        {Op::SEEK, 0, 2, 1, Outcome::NOT_STARTED, not_started, "MAIN", 0},
-        // A procedure's load at its call, where the call's errors stand (the
-        // fault has passed when the report reads the script again).
-        {Op::READ, READ_ERROR, 3, 1, Outcome::ERROR, at_call, "MAIN", 2},
-        {Op::READ, READ_ERROR, 3, 2, Outcome::ERROR, at_call, "MAIN", 2},  // mid-text: no truncated run
-        {Op::READ, -7, 3, 1, Outcome::ERROR, at_call, "MAIN", 2},
-        {Op::READ, size, 3, 1, Outcome::ERROR, at_call, "MAIN", 2},
-        {Op::READ, size + 1, 3, 1, Outcome::ERROR, at_call, "MAIN", 2},
-        {Op::READ, size + 100, 3, 1, Outcome::ERROR, at_call, "MAIN", 2},
-        {Op::READ, READ_TOO_LARGE, 3, 1, Outcome::ERROR, "main\nREXX ERROR:<3,1> SCRIPT TOO LARGE\n", "MAIN", 2},
-        {Op::TELL, 0, 3, 1, Outcome::ERROR, at_call, "MAIN", 2},
-        {Op::SEEK, 0, 3, 1, Outcome::ERROR, at_call, "MAIN", 2},
-    };
-    for (const Case& c : cases) {
-        FaultyReader faulty{SCRIPT, c.operation, c.bad_read, c.armed_by_seek, c.nth};
-        std::string output;
-        RunReport report{};
-        Config config{};
-        config.reader = {FaultyReader::read_line, FaultyReader::tell, FaultyReader::seek, &faulty};
-        config.console.write = append;
-        config.console.context = &output;
-        config.report = &report;
-        std::string what = "operation " + std::to_string((int)c.operation) + " result " +
-                           std::to_string(c.bad_read) + " after seek " + std::to_string(c.armed_by_seek) +
-                           ", #" + std::to_string(c.nth);
-        EXPECT_EQ(run(config), c.outcome) << what;
-        EXPECT_EQ(output, c.output) << what;
-        std::string last_line = c.output.substr(c.output.rfind('\n', c.output.size() - 2) + 1);
-        if (c.outcome != Outcome::EXITED) {
-            EXPECT_EQ(report.message + std::string("\n"), last_line) << what;
+    for (int32_t lie : {READ_ERROR, -7, 0, 257, 1000}) {
+        for (int nth = 1; nth <= total; nth++) {
+            // A read that says the script ends is the end, while the scan
+            // has not found it yet.
+            if (lie == 0 && nth <= scan_reads) continue;
+            FaultyReader faulty{SCRIPT, lie, nth};
+            Result result = run_with(faulty);
+            std::string what = "lie " + std::to_string(lie) + " at read " + std::to_string(nth);
+            if (nth <= before_call) {
+                EXPECT_EQ(result.outcome, Outcome::NOT_STARTED) << what;
+                EXPECT_EQ(result.output, not_started) << what;
+                EXPECT_STREQ(result.report.procedure, nth <= scan_reads ? "" : "MAIN") << what;
+                EXPECT_EQ(result.report.file_line, 0) << what;
+            } else {
+                // Where the call stands, found when the report reads the
+                // script again (the lie has passed).
+                EXPECT_EQ(result.outcome, Outcome::ERROR) << what;
+                EXPECT_EQ(result.output, at_call) << what;
+                EXPECT_STREQ(result.report.procedure, "MAIN") << what;
+                EXPECT_EQ(result.report.file_line, 2) << what;
+            }
+            // The report's message is the output's last line.
+            std::string last_line = result.output.substr(result.output.rfind('\n', result.output.size() - 2) + 1);
+            EXPECT_EQ(result.report.message + std::string("\n"), last_line) << what;
         }
-        EXPECT_STREQ(report.procedure, c.procedure) << what;
-        EXPECT_EQ(report.file_line, c.file_line) << what;
     }
 }

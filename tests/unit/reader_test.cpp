@@ -1,5 +1,9 @@
+// The file reader, and the core's splitting of what a reader gives into
+// line pieces: line ends, long lines, offsets, the end of the script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <climits>
 #include <string>
 #include <vector>
@@ -34,7 +38,7 @@ std::vector<Piece> read_all(ScriptFile& script) {
 TEST(FileReader, EmptyFileEndsAtOnceAndLeavesTheOffset) {
     ScriptFile script("");
     std::string text;
-    EXPECT_EQ(script.read(text), -1);
+    EXPECT_EQ(script.read(text), LINE_END_OF_SCRIPT);
     EXPECT_EQ(script.tell(), 0);
 }
 
@@ -84,22 +88,36 @@ TEST(FileReader, LongLinesArriveInPiecesWithTheirOwnOffsets) {
 TEST(FileReader, SeekThenTellAndReadFromThere) {
     ScriptFile script("one\ntwo\nthree\n");
     std::string text;
-    ASSERT_TRUE(script.seek(8));
+    script.seek(8);
     EXPECT_EQ(script.tell(), 8);
     EXPECT_EQ(script.read(text), 6);
     EXPECT_EQ(text, "three\n");
-    ASSERT_TRUE(script.seek(0));
+    script.seek(0);
     EXPECT_EQ(script.read(text), 4);
     EXPECT_EQ(text, "one\n");
-    // A refused seek leaves the offset where it was.
-    EXPECT_FALSE(script.seek(-1));
-    EXPECT_EQ(script.tell(), 4);
+    // Past the end a read finds the end, however often.
+    script.seek(40);
+    EXPECT_EQ(script.read(text), LINE_END_OF_SCRIPT);
+    EXPECT_EQ(script.read(text), LINE_END_OF_SCRIPT);
+}
+
+TEST(FileReader, ReadsAtAnyOffsetAndKeepsNoPlace) {
+    ScriptFile script("0123456789\n");
+    char bytes[8];
+    EXPECT_EQ(script.reader.read(script.reader.context, 4, bytes, 3), 3);
+    EXPECT_EQ(std::string(bytes, 3), "456");
+    EXPECT_EQ(script.reader.read(script.reader.context, 0, bytes, 2), 2);
+    EXPECT_EQ(std::string(bytes, 2), "01");
+    EXPECT_EQ(script.reader.read(script.reader.context, 9, bytes, 8), 2);
+    EXPECT_EQ(script.reader.read(script.reader.context, 11, bytes, 8), 0);
+    EXPECT_EQ(script.reader.read(script.reader.context, 500, bytes, 8), 0);
+    EXPECT_LT(script.reader.read(script.reader.context, -1, bytes, 8), 0);
 }
 
 TEST(FileReader, NulByteEndsTheTextButNotTheOffset) {
     ScriptFile script(std::string("ab\0cd\nxy\n", 9));
     char line[SOURCE_LINE_SIZE];
-    int32_t length = script.reader.read_line(script.reader.context, line, SOURCE_LINE_SIZE);
+    int32_t length = source_read_line(script.source, line, SOURCE_LINE_SIZE);
     EXPECT_EQ(length, 6);
     EXPECT_STREQ(line, "ab");
     EXPECT_EQ(line[5], '\n');
@@ -108,18 +126,143 @@ TEST(FileReader, NulByteEndsTheTextButNotTheOffset) {
     std::string text;
     EXPECT_EQ(script.read(text), 3);
     EXPECT_EQ(text, "xy\n");
-    ASSERT_TRUE(script.seek(6));
+    script.seek(6);
     EXPECT_EQ(script.read(text), 3);
     EXPECT_EQ(text, "xy\n");
 }
 
-TEST(FileReader, OffsetsBeyondThirtyTwoBitsAreRefused) {
-    ScriptFile script("abcd\nef\n");
-    // As if the script had already run up to the end of the 32-bit range.
-    script.source.offset = INT32_MAX - 5;
+namespace {
+
+// A script of `size` bytes, all of them 'x' with a line feed every 100,
+// that exists only in what this reader says (the offsets the core reaches
+// are past what a test could write to a file).
+struct VirtualScript {
+    int64_t size;
+    static int32_t read(void* context, int32_t offset, char* buffer, int32_t size) {
+        const VirtualScript& script = *static_cast<const VirtualScript*>(context);
+        if (offset >= script.size) return 0;
+        int32_t given = (int32_t)std::min<int64_t>(size, script.size - offset);
+        for (int32_t i = 0; i < given; i++) buffer[i] = (offset + i) % 100 == 99 ? '\n' : 'x';
+        return given;
+    }
+};
+
+}  // namespace
+
+TEST(ScriptSource, NoByteMayStandAtTheEndOfThirtyTwoBits) {
+    for (int64_t size : {(int64_t)INT32_MAX, (int64_t)INT32_MAX + 1, (int64_t)INT32_MAX + 300}) {
+        VirtualScript script{size};
+        ScriptSource source;
+        source_open(source, {VirtualScript::read, &script}, nullptr);
+        source_seek(source, INT32_MAX - 5);
+        char line[SOURCE_LINE_SIZE];
+        int32_t first = source_read_line(source, line, SOURCE_LINE_SIZE);
+        if (size == INT32_MAX) {
+            EXPECT_EQ(first, 5);  // ends exactly at 2^31 - 1
+            EXPECT_EQ(source_read_line(source, line, SOURCE_LINE_SIZE), LINE_END_OF_SCRIPT);
+        } else {
+            EXPECT_EQ(first, LINE_TOO_LARGE) << size;
+            EXPECT_EQ(source_tell(source), INT32_MAX - 5);
+        }
+    }
+}
+
+namespace {
+
+// A reader that gives its script in pieces of `piece` bytes at most, and
+// can be told to lie.
+struct PieceReader {
     std::string text;
-    EXPECT_EQ(script.read(text), 5);  // ends exactly at INT32_MAX
-    EXPECT_EQ(script.tell(), INT32_MAX);
-    EXPECT_EQ(script.read(text), READ_TOO_LARGE);
-    EXPECT_EQ(script.tell(), INT32_MAX);
+    int32_t piece;
+    int32_t result_override = 0;  // returned instead, when not 0
+    bool lose_bytes = false;      // says 0 everywhere
+    int reads = 0;
+    static int32_t read(void* context, int32_t offset, char* buffer, int32_t size) {
+        PieceReader& self = *static_cast<PieceReader*>(context);
+        self.reads++;
+        if (self.result_override) return self.result_override;
+        if (self.lose_bytes || offset >= (int32_t)self.text.size()) return 0;
+        int32_t given = std::min({size, self.piece, (int32_t)self.text.size() - offset});
+        self.text.copy(buffer, (size_t)given, (size_t)offset);
+        return given;
+    }
+};
+
+std::vector<std::string> lines_of(ScriptSource& source) {
+    std::vector<std::string> lines;
+    char line[SOURCE_LINE_SIZE];
+    for (int32_t length; (length = source_read_line(source, line, SOURCE_LINE_SIZE)) > 0;)
+        lines.emplace_back(line, (size_t)length);
+    return lines;
+}
+
+}  // namespace
+
+TEST(ScriptSource, ShortReadsGiveTheSameLines) {
+    std::string text = "say 1\r\n" + std::string(300, 'q') + "\nlast";
+    std::vector<std::string> whole;
+    for (int32_t piece : {SCRIPT_BLOCK_SIZE, 7, 1}) {
+        PieceReader reader{text, piece};
+        ScriptSource source;
+        source_open(source, {PieceReader::read, &reader}, nullptr);
+        std::vector<std::string> lines = lines_of(source);
+        if (whole.empty()) whole = lines;
+        EXPECT_EQ(lines, whole) << piece;
+    }
+    ASSERT_EQ(whole.size(), 4u);
+    EXPECT_EQ(whole[0], "say 1\n");
+    EXPECT_EQ(whole[3], "last");
+}
+
+TEST(ScriptSource, AReadOnceDoneIsNotAskedAgain) {
+    PieceReader reader{"say 1\nsay 2\n", SCRIPT_BLOCK_SIZE};
+    ScriptSource source;
+    source_open(source, {PieceReader::read, &reader}, nullptr);
+    lines_of(source);
+    int first_pass = reader.reads;
+    source_seek(source, 0);
+    lines_of(source);
+    source_seek(source, 6);
+    lines_of(source);
+    EXPECT_EQ(reader.reads, first_pass);
+}
+
+TEST(ScriptSource, AReaderOutsideTheContractIsAReadError) {
+    std::string text = std::string(SCRIPT_BLOCK_SIZE + 10, 'a') + "\n";
+    char line[SOURCE_LINE_SIZE];
+    for (int32_t lie : {-1, -7, SCRIPT_BLOCK_SIZE + 1, SCRIPT_BLOCK_SIZE + 1000}) {
+        PieceReader reader{text, SCRIPT_BLOCK_SIZE, lie};
+        ScriptSource source;
+        source_open(source, {PieceReader::read, &reader}, nullptr);
+        EXPECT_EQ(source_read_line(source, line, SOURCE_LINE_SIZE), LINE_READ_ERROR) << lie;
+    }
+    // Nothing where a read found bytes before: the reader lost the script.
+    PieceReader reader{text, SCRIPT_BLOCK_SIZE};
+    ScriptSource source;
+    source_open(source, {PieceReader::read, &reader}, nullptr);
+    lines_of(source);
+    reader.lose_bytes = true;
+    source_seek(source, 2);  // before the block the source holds now
+    EXPECT_EQ(source_read_line(source, line, SOURCE_LINE_SIZE), LINE_READ_ERROR);
+    // Bytes beyond the end once found are not the script's.
+    reader.lose_bytes = false;
+    reader.text += "more\n";
+    source_seek(source, (int32_t)text.size() - 1);
+    EXPECT_EQ(source_read_line(source, line, SOURCE_LINE_SIZE), 1);
+    EXPECT_EQ(source_read_line(source, line, SOURCE_LINE_SIZE), LINE_END_OF_SCRIPT);
+}
+
+TEST(ScriptSource, TheStopRequestEndsALongPass) {
+    VirtualScript script{(int64_t)INT32_MAX};
+    std::atomic<bool> stop{true};
+    ScriptSource source;
+    source_open(source, {VirtualScript::read, &script}, &stop);
+    char line[SOURCE_LINE_SIZE];
+    int32_t result = 0;
+    int32_t lines = 0;
+    while ((result = source_read_line(source, line, SOURCE_LINE_SIZE)) > 0) lines++;
+    EXPECT_EQ(result, LINE_STOPPED);
+    // The first pages of a script never look: a short script is never cut.
+    EXPECT_GE(lines, STOP_CHECKS_FROM / 100 - 1);
+    EXPECT_LT(source_tell(source), STOP_CHECKS_FROM + SCRIPT_BLOCK_SIZE);
 }

@@ -37,15 +37,11 @@ struct CapturedConsole {
     static int read_char(void*) { return -1; }
 };
 
-// A reader whose every read finds the offset past 2^31 - 1.
-struct OversizedScript {
-    static int32_t read_line(void*, char* buffer, int32_t) {
-        buffer[0] = '\0';
-        return READ_TOO_LARGE;
-    }
-    static int32_t tell(void*) { return 0; }
-    static bool seek(void*, int32_t) { return true; }
-};
+// A reader of a script that never ends: every read gives what was asked.
+int32_t endless_read(void*, int32_t, char* buffer, int32_t size) {
+    for (int32_t i = 0; i < size; i++) buffer[i] = i % 64 == 63 ? '\n' : ' ';
+    return size;
+}
 
 struct RunOutcome {
     Outcome outcome;
@@ -202,13 +198,17 @@ TEST(RunDriver, CreationErrorsArePrintedAndTheRunDoesNotStart) {
         EXPECT_EQ(run.outcome, Outcome::NOT_STARTED) << c.error;
         EXPECT_EQ(run.output, std::string(c.error) + "\n");
     }
+    // The host's stop request ends the label scan of a script whose reader
+    // never finds its end.
     CapturedConsole console;
+    std::atomic<bool> stop{true};
     Config config = {};
-    config.reader = {OversizedScript::read_line, OversizedScript::tell, OversizedScript::seek, nullptr};
+    config.reader = {endless_read, nullptr};
     config.console = console.console;
-    RunOutcome too_large = finish(run(config), console);
-    EXPECT_EQ(too_large.outcome, Outcome::NOT_STARTED);
-    EXPECT_EQ(too_large.output, "REXX ERROR: SCRIPT TOO LARGE\n");
+    config.stop_request = &stop;
+    RunOutcome endless = finish(run(config), console);
+    EXPECT_EQ(endless.outcome, Outcome::NOT_STARTED);
+    EXPECT_EQ(endless.output, "REXX ERROR: STOPPED BY HOST\n");
 }
 
 TEST(RunDriver, EndingsAndTheirResults) {
