@@ -14,51 +14,40 @@ foreach(name ${names})
   math(EXPR value "${CMAKE_MATCH_1}")  # drops the leading zeros
   set(${name} ${value})
 endforeach()
-if(REPLAY)
-  set(REPLAY_BOOL true)
-else()
-  set(REPLAY_BOOL false)
-endif()
-if(ALLOCATE_RECORD)
-  set(ALLOCATE_BOOL true)
-else()
-  set(ALLOCATE_BOOL false)
-endif()
-set(text "// The settings this build of the quern core was made with, written by the
-// build (cmake/write_build_settings.cmake) and installed beside quern.h,
-// which includes it. A host sizes static storage with these, no private
-// header needed:
-//   alignas(quern::RECORD_ALIGNMENT) unsigned char record[quern::RECORD_SIZE];
-#pragma once
+math(EXPR RECORD_WORDS "(${RECORD_SIZE} + 7) / 8")
+set(text "/* The settings this build of the quern core was made with, written by the
+ * build (cmake/write_build_settings.cmake) and installed beside quern.h,
+ * which includes it (C and C++ alike). A host sizes static storage with
+ * these, no private header needed:
+ *   static uint64_t record[QUERN_RECORD_WORDS];   (C: 8-byte aligned words)
+ *   alignas(quern::RECORD_ALIGNMENT) unsigned char record[quern::RECORD_SIZE];   (C++) */
+#ifndef QUERN_CONFIG_H
+#define QUERN_CONFIG_H
 
-#include <cstddef>
-
-// The build's replay setting, for code that must match the core's.
+/* The build's replay setting, for code that must match the core's. */
 #define QUERN_BUILT_WITH_REPLAY ${REPLAY}
 
-namespace quern {
+/* One run's record (what quern_record_size() and quern_record_alignment()
+ * return), and the same size in 8-byte words. */
+#define QUERN_RECORD_SIZE ${RECORD_SIZE}
+#define QUERN_RECORD_ALIGNMENT ${RECORD_ALIGNMENT}
+#define QUERN_RECORD_WORDS ${RECORD_WORDS}
 
-// One run's record (what record_size() and record_alignment() return).
-constexpr std::size_t RECORD_SIZE = ${RECORD_SIZE};
-constexpr std::size_t RECORD_ALIGNMENT = ${RECORD_ALIGNMENT};
+/* The limits, as the build's QUERN_* settings made them. */
+#define QUERN_LIMIT_MAX_CALL_FRAMES ${MAX_CALL_FRAMES} /* the main program and the calls below it */
+#define QUERN_LIMIT_MAX_CALL_ARGS ${MAX_CALL_ARGS} /* arguments of one call (and of the main program) */
+#define QUERN_LIMIT_MAX_PROCEDURES ${MAX_PROCEDURES} /* procedures, the main program included */
+#define QUERN_LIMIT_MAX_VARIABLES ${MAX_VARIABLES} /* variables in one frame's table */
+#define QUERN_LIMIT_MAX_EXPOSED ${MAX_EXPOSED} /* names after PROCEDURE EXPOSE */
+#define QUERN_LIMIT_MAX_NAME_LENGTH ${MAX_NAME_LENGTH} /* characters of a name */
+#define QUERN_LIMIT_SOURCE_BUFFER_SIZE ${SOURCE_BUFFER_SIZE} /* one procedure's text, its terminator included */
+#define QUERN_LIMIT_MAX_EXPRESSION_DEPTH ${MAX_EXPRESSION_DEPTH} /* parentheses, signs and argument lists open at once */
+#define QUERN_LIMIT_MAX_NESTING_DEPTH ${MAX_NESTING_DEPTH} /* statements in progress at once */
+#define QUERN_LIMIT_REPLAY ${REPLAY} /* token replay */
+#define QUERN_LIMIT_REPLAY_TOKENS ${REPLAY_TOKENS} /* tokens of one text replay keeps */
+#define QUERN_LIMIT_ALLOCATE_RECORD ${ALLOCATE_RECORD} /* a run given no memory allocates its record */
 
-// The limits, as the build's QUERN_* settings made them.
-namespace limits {
-constexpr int MAX_CALL_FRAMES = ${MAX_CALL_FRAMES};  // the main program and the calls below it
-constexpr int MAX_CALL_ARGS = ${MAX_CALL_ARGS};  // arguments of one call (and of the main program)
-constexpr int MAX_PROCEDURES = ${MAX_PROCEDURES};  // procedures, the main program included
-constexpr int MAX_VARIABLES = ${MAX_VARIABLES};  // variables in one frame's table
-constexpr int MAX_EXPOSED = ${MAX_EXPOSED};  // names after PROCEDURE EXPOSE
-constexpr int MAX_NAME_LENGTH = ${MAX_NAME_LENGTH};  // characters of a name
-constexpr int SOURCE_BUFFER_SIZE = ${SOURCE_BUFFER_SIZE};  // one procedure's text, its terminator included
-constexpr int MAX_EXPRESSION_DEPTH = ${MAX_EXPRESSION_DEPTH};  // parentheses, signs and argument lists open at once
-constexpr int MAX_NESTING_DEPTH = ${MAX_NESTING_DEPTH};  // statements in progress at once
-constexpr bool REPLAY = ${REPLAY_BOOL};  // token replay
-constexpr int REPLAY_TOKENS = ${REPLAY_TOKENS};  // tokens of one text replay keeps
-constexpr bool ALLOCATE_RECORD = ${ALLOCATE_BOOL};  // a run given no memory allocates its record
-}  // namespace limits
-
-}  // namespace quern
+#endif /* QUERN_CONFIG_H */
 ")
 # Only a change rewrites the file, so what includes it is not rebuilt for nothing.
 if(EXISTS "${OUTPUT}")

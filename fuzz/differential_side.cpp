@@ -3,7 +3,7 @@
 // without replay, renames that core's namespace so both can be linked.
 
 #include "differential.h"
-#include "quern.h"
+#include "quern.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "quern.h"
+#include "quern.hpp"
 
 namespace quern_fuzz {
 

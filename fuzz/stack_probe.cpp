@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "quern.h"
+#include "quern.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-# A host the README shows (examples/host/NAME.cpp) is there word for word,
+# A host the README shows (examples/host/NAME.c or NAME.cpp) is there word for word,
 # after a marker line naming its file (or the line MARKER gives, in another
 # document), and it runs as its .out file says.
 #   cmake -DHOST=<built program> -DSOURCE=<NAME.cpp> -DEXPECTED=<NAME.out> -DREADME=<README.md>
@@ -18,7 +18,13 @@ get_filename_component(name ${SOURCE} NAME)
 if(NOT DEFINED MARKER)
   set(MARKER "<!-- examples/host/${name} -->")
 endif()
-set(marker "${MARKER}\n```cpp\n")
+get_filename_component(extension ${SOURCE} LAST_EXT)
+if(extension STREQUAL ".c")
+  set(fence c)
+else()
+  set(fence cpp)
+endif()
+set(marker "${MARKER}\n```${fence}\n")
 string(FIND "${readme}" "${marker}" start)
 if(start LESS 0)
   message(FATAL_ERROR "README.md does not show ${name} (the marker line is missing)")

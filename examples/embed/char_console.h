@@ -3,7 +3,7 @@
 // until a line feed.
 #pragma once
 
-#include "quern.h"
+#include "quern.hpp"
 
 namespace quern_embed {
 

@@ -32,7 +32,7 @@
 #include "host/banner.h"
 #include "host/exit_status.h"
 #include "library/number_format.h"
-#include "quern.h"
+#include "quern.hpp"
 #if !QUERN_ALLOCATE_RECORD
 #include "record_storage.h"
 #endif
@@ -50,55 +50,55 @@ struct TestHost {
     unsigned hook_calls;
     unsigned stop_at_hook;       // 0: never
     unsigned flag_stop_at_hook;  // 0: never; else the hook sets the stop request there
-    std::atomic<bool> stop_request;
+    quern::StopFlag stop_request;
 };
 
-quern::HostResult host_add(const double* args, int, double* result, quern::HostCall&) noexcept {
+quern::HostResult host_add(const double* args, int, double* result, quern::HostCall*) noexcept {
     *result = args[0] + args[1];
-    return quern::HostResult::VALUE;
+    return QUERN_HOST_VALUE;
 }
 
 // Writes its argument as SAY does with the first settings (9 digits), so
 // that the C library's printing of doubles is not needed.
-quern::HostResult host_note(const double* args, int, double*, quern::HostCall&) noexcept {
+quern::HostResult host_note(const double* args, int, double*, quern::HostCall*) noexcept {
     char text[quern::NUMBER_TEXT_SIZE];
     quern::format_number(args[0], text, sizeof text, quern::DEFAULT_DIGITS, quern::FORM_SCIENTIFIC);
     printf("note: %s\n", text);
-    return quern::HostResult::NO_VALUE;
+    return QUERN_HOST_NO_VALUE;
 }
 
-quern::HostResult host_root(const double* args, int, double* result, quern::HostCall&) noexcept {
-    if (args[0] < 0) return quern::HostResult::BAD_ARGUMENT;
+quern::HostResult host_root(const double* args, int, double* result, quern::HostCall*) noexcept {
+    if (args[0] < 0) return QUERN_HOST_BAD_ARGUMENT;
     *result = sqrt(args[0]);
-    return quern::HostResult::VALUE;
+    return QUERN_HOST_VALUE;
 }
 
-quern::HostResult host_whole(const double* args, int, double* result, quern::HostCall&) noexcept {
-    if (floor(args[0]) != args[0]) return quern::HostResult::BAD_ARGUMENTS;
+quern::HostResult host_whole(const double* args, int, double* result, quern::HostCall*) noexcept {
+    if (floor(args[0]) != args[0]) return QUERN_HOST_BAD_ARGUMENTS;
     *result = args[0];
-    return quern::HostResult::VALUE;
+    return QUERN_HOST_VALUE;
 }
 
-quern::HostResult host_stop(const double*, int, double*, quern::HostCall& call) noexcept {
-    static_cast<TestHost*>(call.user)->stop_request = true;
-    return quern::HostResult::NO_VALUE;
+quern::HostResult host_stop(const double*, int, double*, quern::HostCall* call) noexcept {
+    quern::request_stop(static_cast<TestHost*>(call->user)->stop_request);
+    return QUERN_HOST_NO_VALUE;
 }
 
-quern::HostResult host_hooks(const double*, int, double* result, quern::HostCall& call) noexcept {
-    *result = static_cast<TestHost*>(call.user)->hook_calls;
-    return quern::HostResult::VALUE;
+quern::HostResult host_hooks(const double*, int, double* result, quern::HostCall* call) noexcept {
+    *result = static_cast<TestHost*>(call->user)->hook_calls;
+    return QUERN_HOST_VALUE;
 }
 
 // Refuses in its own words, as a board's driver might.
-quern::HostResult host_refuse(const double*, int, double*, quern::HostCall& call) noexcept {
-    strcpy(call.refusal, "SENSOR NOT READY");
-    return quern::HostResult::REFUSED;
+quern::HostResult host_refuse(const double*, int, double*, quern::HostCall* call) noexcept {
+    strcpy(call->refusal, "SENSOR NOT READY");
+    return QUERN_HOST_REFUSED;
 }
 
 // The value its registration points at: each row carries data of its own.
-quern::HostResult host_channel(const double*, int, double* result, quern::HostCall& call) noexcept {
-    *result = *static_cast<const double*>(call.data);
-    return quern::HostResult::VALUE;
+quern::HostResult host_channel(const double*, int, double* result, quern::HostCall* call) noexcept {
+    *result = *static_cast<const double*>(call->data);
+    return QUERN_HOST_VALUE;
 }
 
 const double CHANNEL_SEVEN = 7, CHANNEL_NINE = 9;
@@ -106,7 +106,7 @@ const double CHANNEL_SEVEN = 7, CHANNEL_NINE = 9;
 bool count_hook(void* user) {
     TestHost& host = *static_cast<TestHost*>(user);
     host.hook_calls++;
-    if (host.hook_calls == host.flag_stop_at_hook) host.stop_request = true;
+    if (host.hook_calls == host.flag_stop_at_hook) quern::request_stop(host.stop_request);
     return host.hook_calls != host.stop_at_hook;
 }
 
@@ -165,7 +165,7 @@ void print_registrations() {
 void print_report(const quern::RunReport& report) {
     printf("REPORT outcome=%s exit=%d line=%d column=%d procedure=[%s] file_line=%d file_column=%d nesting=%d "
            "expression=%d call=%d variables=%d message=[%s]\n",
-           quern::outcome_name(report.outcome), (int)report.exit_value, (int)report.line, (int)report.column,
+           quern_outcome_name(report.outcome), (int)report.exit_value, (int)report.line, (int)report.column,
            report.procedure, (int)report.file_line, (int)report.file_column, (int)report.deepest_nesting,
            (int)report.deepest_expression, (int)report.deepest_call, (int)report.most_variables, report.message);
 }

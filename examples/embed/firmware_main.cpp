@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "char_console.h"
-#include "quern.h"
+#include "quern.hpp"
 #include "record_storage.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // of this symbol).
 #include "record_storage.h"
 
-#include "quern.h"
+#include "quern.hpp"
 
 alignas(quern::RECORD_ALIGNMENT) unsigned char quern_record[quern::RECORD_SIZE];
 extern const size_t quern_record_bytes = sizeof quern_record;

@@ -2,8 +2,9 @@
 // then the host calls the script's procedures as events come, and reads a
 // variable the script keeps between calls.
 #include <cstdio>
+#include <initializer_list>
 
-#include "quern.h"
+#include "quern.hpp"
 
 namespace {
 
@@ -32,7 +33,7 @@ int main() {
     config.report = &report;
 
     quern::Session session;
-    if (quern::open_session(session, config) != quern::Outcome::FINISHED) return 1;
+    if (quern::open_session(session, config).outcome != quern::Outcome::FINISHED) return 1;
 
     const double buttons[] = {1, 2, 1};
     for (double id : buttons) quern::session_call(session, "button", &id, 1);
@@ -44,10 +45,10 @@ int main() {
     }
 
     quern::CallResult missing = quern::session_call(session, "reset");
-    printf("reset: %s\n", missing.outcome == quern::Outcome::NOT_A_PROCEDURE ? "no such procedure" : "called");
+    printf("reset: %s\n", missing.refusal == quern::Refusal::NOT_A_PROCEDURE ? "no such procedure" : "called");
 
     double presses = 0;
     quern::get_variable(session, "presses", &presses);
     printf("%g presses\n", presses);
-    return quern::close_session(session) == quern::Outcome::FINISHED ? 0 : 1;
+    return quern::close_session(session) == quern::Refusal::ACCEPTED ? 0 : 1;
 }

@@ -27,7 +27,7 @@
 #include <cstring>
 
 #include "char_console.h"
-#include "quern.h"
+#include "quern.hpp"
 #include "record_storage.h"
 #include "uart_nrf51.h"
 
@@ -139,11 +139,11 @@ int whole_in(double value, int low, int high) {
 // LED(n, on): n from 1 to 25 (the 5 by 5 matrix, row by row), on 1 or 0.
 // Says what it does, a digit at a time (no formatting on the script's
 // deepest stack); gives no value.
-quern::HostResult led(const double* args, int, double*, quern::HostCall& call) noexcept {
-    Board& state = *static_cast<Board*>(call.user);
+quern::HostResult led(const double* args, int, double*, quern::HostCall* call) noexcept {
+    Board& state = *static_cast<Board*>(call->user);
     int n = whole_in(args[0], 1, 25);
     int on = whole_in(args[1], 0, 1);
-    if (n < 0 || on < 0) return quern::HostResult::BAD_ARGUMENT;
+    if (n < 0 || on < 0) return QUERN_HOST_BAD_ARGUMENT;
     if (on) state.leds |= 1u << (n - 1);
     else state.leds &= ~(1u << (n - 1));
     char line[12] = "LED ";
@@ -152,14 +152,14 @@ quern::HostResult led(const double* args, int, double*, quern::HostCall& call) n
     line[length++] = (char)('0' + n % 10);
     for (const char* word = on ? " ON\n" : " OFF\n"; *word; word++) line[length++] = *word;
     print(line, length);
-    return quern::HostResult::NO_VALUE;
+    return QUERN_HOST_NO_VALUE;
 }
 
 // TICKS(): the board's tick count. On QEMU it advances with the hook, so
 // that every boot prints the same; a real board reads a timer here.
-quern::HostResult ticks(const double*, int, double* result, quern::HostCall& call) noexcept {
-    *result = static_cast<Board*>(call.user)->ticks;
-    return quern::HostResult::VALUE;
+quern::HostResult ticks(const double*, int, double* result, quern::HostCall* call) noexcept {
+    *result = static_cast<Board*>(call->user)->ticks;
+    return QUERN_HOST_VALUE;
 }
 
 // Called every HOOK_INTERVAL statements and loop passes: feeds the watchdog
@@ -178,7 +178,7 @@ quern::HostFunction function_rows[2];
 quern::HostFunctions functions = {function_rows, 2, 0};
 
 // A button's interrupt handler would set this to stop a script.
-std::atomic<bool> stop_button{false};
+quern::StopFlag stop_button = {0};
 
 bool register_functions() {
     return quern::register_function(functions, "LED", 2, 2, led) == quern::Registration::DONE &&

@@ -1,7 +1,7 @@
 // The banner every start prints, and the build stamp in it.
 #pragma once
 
-#include "quern.h"
+#include "quern.hpp"
 
 namespace quern {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "quern.h"
+#include "quern.hpp"
 
 namespace quern {
 

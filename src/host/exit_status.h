@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "quern.h"
+#include "quern.hpp"
 
 namespace quern {
 

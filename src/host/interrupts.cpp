@@ -6,17 +6,17 @@ namespace quern {
 
 namespace {
 
-std::atomic<bool> stop_flag{false};
+StopFlag stop_flag = {0};
 volatile sig_atomic_t stop_signal = 0;
 
 extern "C" void on_interrupt(int signal_number) {
     if (stop_signal == 0) stop_signal = signal_number;
-    stop_flag.store(true, std::memory_order_relaxed);
+    request_stop(stop_flag);
 }
 
 }  // namespace
 
-const std::atomic<bool>* catch_interrupts() {
+const StopFlag* catch_interrupts() {
     struct sigaction action = {};
     action.sa_handler = on_interrupt;
     sigemptyset(&action.sa_mask);
@@ -30,6 +30,6 @@ const std::atomic<bool>* catch_interrupts() {
 
 int interrupting_signal() { return stop_signal; }
 
-bool interrupted() { return stop_flag.load(std::memory_order_relaxed); }
+bool interrupted() { return stop_signal != 0; }
 
 }  // namespace quern

@@ -3,12 +3,12 @@
 // reported, instead of the process dying with its output unwritten.
 #pragma once
 
-#include <atomic>
+#include "quern.hpp"
 
 namespace quern {
 
 // Sets the handlers (once, for the process); returns the flag they set.
-const std::atomic<bool>* catch_interrupts();
+const StopFlag* catch_interrupts();
 
 // The signal that set the flag (SIGINT or SIGTERM), 0 when none came.
 int interrupting_signal();

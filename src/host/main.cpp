@@ -9,7 +9,7 @@
 #include "host/interrupts.h"
 #include "host/stdin_script.h"
 #include "host/stdio_console.h"
-#include "quern.h"
+#include "quern.hpp"
 
 #ifndef PATH_MAX
 #define PATH_MAX 4096

@@ -1,7 +1,7 @@
 // The console program's console: the process's standard output and input.
 #pragma once
 
-#include "quern.h"
+#include "quern.hpp"
 
 namespace quern {
 

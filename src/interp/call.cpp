@@ -99,15 +99,15 @@ struct Callee {
     double result = 0;
     char refusal[HOST_REFUSAL_SIZE] = "";
     HostCall call{interp.user, function.data, refusal};
-    switch (function.handler(args, arg_count, &result, call)) {
-        case HostResult::VALUE:
+    switch (function.handler(args, arg_count, &result, &call)) {
+        case QUERN_HOST_VALUE:
             if (value) *value = result;
             return true;
-        case HostResult::NO_VALUE:
+        case QUERN_HOST_NO_VALUE:
             return false;
-        case HostResult::BAD_ARGUMENTS:
+        case QUERN_HOST_BAD_ARGUMENTS:
             host_refusal(interp, "BAD FUNCTION ARGUMENTS", name);
-        case HostResult::REFUSED:
+        case QUERN_HOST_REFUSED:
             host_own_refusal(interp, refusal, name);
         default:
             host_refusal(interp, "BAD FUNCTION ARGUMENT", name);

@@ -5,10 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "quern.hpp"
+
 namespace quern {
 
 struct Interpreter;
-struct Console;
 
 // The host's console with every missing function filled in: no output,
 // nothing to flush, no input.

@@ -66,7 +66,7 @@ void count_step(Interpreter& interp) {
     if (interp.steps_left == 0) budget_exhausted(interp);
     interp.steps_left--;
     if (--interp.steps_to_hook == 0) run_hook(interp);
-    if (interp.stop_request->load(std::memory_order_relaxed)) stopped_by_host(interp);
+    if (stop_flag_set(*interp.stop_request)) stopped_by_host(interp);
 }
 
 void execute_statement(Interpreter& interp) {

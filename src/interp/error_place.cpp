@@ -8,6 +8,7 @@
 namespace quern {
 
 static_assert(MAX_NAME_LENGTH + 1 <= (int)REPORT_NAME_SIZE, "a procedure's name fits the report");
+static_assert(MAX_CALL_FRAMES <= QUERN_LIMIT_MAX_CALL_FRAMES, "every frame has room in the report's call chain");
 
 namespace {
 
@@ -16,12 +17,41 @@ void copy_report_name(char (&to)[REPORT_NAME_SIZE], const char* name) {
     put_text(out, name);
 }
 
+// The file line where `frame` stands: at `position` in its text. 0 when
+// the script cannot be read again.
+int32_t frame_file_line(Interpreter& interp, const CallFrame& frame, unsigned position, int32_t* column) {
+    int32_t offset = file_offset_of(interp.script, interp.procedures, frame.procedure, (int32_t)position);
+    int32_t line = 0;
+    find_file_place(interp.script, offset, &line, column);
+    return line;
+}
+
+// The calls in progress, innermost first: the frame that failed, at the
+// place already found, then each caller where it stands in its call. A
+// session's main program stands nowhere while the host calls a procedure.
+void fill_call_chain(Interpreter& interp, RunReport& report) {
+    CallFrame* innermost = interp.current_frame;
+    for (CallFrame* frame = innermost; frame >= interp.frames; frame--) {
+        ReportCall& call = report.calls[report.call_count++];
+        copy_report_name(call.procedure, interp.procedures.entries[frame->procedure].name);
+        if (frame == innermost) {
+            call.file_line = report.file_line;
+        } else if (frame == interp.frames && interp.session_state != SESSION_NONE) {
+            call.file_line = 0;
+        } else {
+            int32_t column = 0;
+            call.file_line = frame_file_line(interp, *frame, stream_token_start(frame->stream), &column);
+        }
+    }
+}
+
 }  // namespace
 
 void fill_error_place(Interpreter& interp, Outcome outcome, RunReport& report) {
     report.procedure[0] = '\0';
     report.file_line = 0;
     report.file_column = 0;
+    report.call_count = 0;
     if (outcome == Outcome::FINISHED || outcome == Outcome::EXITED) return;
     const LabelFault& fault = interp.procedures.fault;
     if (fault.line > 0) {
@@ -39,8 +69,8 @@ void fill_error_place(Interpreter& interp, Outcome outcome, RunReport& report) {
     // token begins.
     unsigned position = interp.error_at_cursor ? stream_cursor(frame->stream).position
                                                : stream_token_start(frame->stream);
-    int32_t offset = file_offset_of(interp.script, interp.procedures, frame->procedure, (int32_t)position);
-    find_file_place(interp.script, offset, &report.file_line, &report.file_column);
+    report.file_line = frame_file_line(interp, *frame, position, &report.file_column);
+    fill_call_chain(interp, report);
 }
 
 }  // namespace quern

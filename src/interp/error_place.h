@@ -2,7 +2,7 @@
 #pragma once
 
 #include "interp/interpreter.h"
-#include "quern.h"
+#include "quern.hpp"
 
 namespace quern {
 

@@ -1,5 +1,7 @@
 #include "interp/host_functions.h"
 
+#include <cstring>
+
 #include "base/config.h"
 #include "base/names.h"
 #include "lex/reserved_names.h"
@@ -46,19 +48,33 @@ const char* refuse_host_functions(const HostFunctions* functions) {
     return nullptr;
 }
 
-Registration register_function(HostFunctions& table, const char* name, int min_args, int max_args,
-                               HostHandler handler, void* data) {
+}  // namespace quern
+
+extern "C" quern_registration quern_register_function(quern_host_functions* table, const char* name, int min_args,
+                                                      int max_args, quern_host_handler handler, void* data) {
+    using namespace quern;
     char upper[MAX_NAME_LENGTH + 1];
-    if (!valid_name(name, upper)) return Registration::BAD_NAME;
+    if (!valid_name(name, upper)) return QUERN_BAD_NAME;
     // MAIN is the main program's name: a call by it never reaches the host.
-    if (is_reserved_name(upper) || same_name(upper, MAIN_PROCEDURE_NAME)) return Registration::RESERVED_NAME;
-    if (find_host_function(&table, upper)) return Registration::DUPLICATE_NAME;
-    if (!handler) return Registration::NO_HANDLER;
-    if (min_args < 0 || min_args > max_args || max_args > MAX_CALL_ARGS) return Registration::BAD_COUNTS;
-    if (!table.rows || table.count < 0 || table.count >= table.capacity) return Registration::TABLE_FULL;
-    table.rows[table.count++] = {name, (uint8_t)min_args, (uint8_t)max_args, handler, data};
-    return Registration::DONE;
+    if (is_reserved_name(upper) || same_name(upper, MAIN_PROCEDURE_NAME)) return QUERN_RESERVED_NAME;
+    // A table whose count is outside its rows is searched no further than
+    // it can be: it has no room for one more.
+    const bool sound = table && table->rows && table->count >= 0 && table->count <= table->capacity;
+    if (sound && find_host_function(table, upper)) return QUERN_DUPLICATE_NAME;
+    if (!handler) return QUERN_NO_HANDLER;
+    if (min_args < 0 || min_args > max_args || max_args > MAX_CALL_ARGS) return QUERN_BAD_COUNTS;
+    if (!sound || table->count == table->capacity) return QUERN_TABLE_FULL;
+    // The row holds its own copy of the name: the caller's may be a temporary.
+    HostFunction& row = table->rows[table->count++];
+    memcpy(row.name, name, strlen(name) + 1);
+    row.min_args = (uint8_t)min_args;
+    row.max_args = (uint8_t)max_args;
+    row.handler = handler;
+    row.data = data;
+    return QUERN_REGISTERED;
 }
+
+namespace quern {
 
 const HostFunction* find_host_function(const HostFunctions* functions, const char* upper_name) {
     if (!functions || !functions->rows) return nullptr;

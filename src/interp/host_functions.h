@@ -2,7 +2,7 @@
 // checked as they are registered, found by name when a script calls one.
 #pragma once
 
-#include "quern.h"
+#include "quern.hpp"
 
 namespace quern {
 

@@ -6,13 +6,14 @@
 
 #include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 
 #include "base/config.h"
 #include "interp/variables.h"
 #include "lex/token_stream.h"
 #include "library/builtins.h"
 #include "library/number_format.h"
-#include "quern.h"
+#include "quern.hpp"
 #include "text/script_source.h"
 #include "text/procedure_index.h"
 
@@ -72,7 +73,7 @@ struct Interpreter {
     Hook hook;                       // null when none
     uint32_t hook_interval;
     uint32_t steps_to_hook;                  // counted down; the hook runs when it reaches 0
-    const std::atomic<bool>* stop_request;  // never null: a flag that stays clear when the host has none
+    const quern_stop_flag* stop_request;  // never null: a flag that stays clear when the host has none
 
     // The run's high-water marks and where its error stood, for the report.
     int32_t deepest_nesting;

@@ -66,7 +66,7 @@ void execute_pull(Interpreter& interp) {
     if (!console_read_line(interp, line, SOURCE_LINE_SIZE)) {
         // A host that asked the run to stop while it waited for input (an
         // interrupted terminal read) ends the input: that is the stop.
-        if (interp.stop_request->load(std::memory_order_relaxed)) stopped_by_host(interp);
+        if (stop_flag_set(*interp.stop_request)) stopped_by_host(interp);
         runtime_error(interp, "PULL: NO INPUT", nullptr);
     }
     const char* at = line;

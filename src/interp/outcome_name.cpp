@@ -1,24 +1,28 @@
-// The names of a run's and a session's outcomes, for hosts' messages.
+// The names of a run's outcomes and of a session's refusals, for hosts'
+// messages.
 #include "quern.h"
 
-namespace quern {
-
-const char* outcome_name(Outcome outcome) {
+extern "C" const char* quern_outcome_name(quern_outcome outcome) {
     switch (outcome) {
-        case Outcome::FINISHED: return "FINISHED";
-        case Outcome::EXITED: return "EXITED";
-        case Outcome::ERROR: return "ERROR";
-        case Outcome::STOPPED: return "STOPPED";
-        case Outcome::BUDGET_EXHAUSTED: return "BUDGET_EXHAUSTED";
-        case Outcome::NOT_STARTED: return "NOT_STARTED";
-        case Outcome::NO_SESSION: return "NO_SESSION";
-        case Outcome::SESSION_OPEN: return "SESSION_OPEN";
-        case Outcome::SESSION_ENDED: return "SESSION_ENDED";
-        case Outcome::SESSION_BUSY: return "SESSION_BUSY";
-        case Outcome::NOT_A_PROCEDURE: return "NOT_A_PROCEDURE";
-        case Outcome::BAD_ARGUMENTS: return "BAD_ARGUMENTS";
+        case QUERN_FINISHED: return "FINISHED";
+        case QUERN_EXITED: return "EXITED";
+        case QUERN_ERROR: return "ERROR";
+        case QUERN_STOPPED: return "STOPPED";
+        case QUERN_BUDGET_EXHAUSTED: return "BUDGET_EXHAUSTED";
+        case QUERN_NOT_STARTED: return "NOT_STARTED";
     }
     return "UNKNOWN";
 }
 
-}  // namespace quern
+extern "C" const char* quern_refusal_name(quern_refusal refusal) {
+    switch (refusal) {
+        case QUERN_ACCEPTED: return "ACCEPTED";
+        case QUERN_NO_SESSION: return "NO_SESSION";
+        case QUERN_SESSION_OPEN: return "SESSION_OPEN";
+        case QUERN_SESSION_ENDED: return "SESSION_ENDED";
+        case QUERN_SESSION_BUSY: return "SESSION_BUSY";
+        case QUERN_NOT_A_PROCEDURE: return "NOT_A_PROCEDURE";
+        case QUERN_BAD_ARGUMENTS: return "BAD_ARGUMENTS";
+    }
+    return "UNKNOWN";
+}

@@ -15,7 +15,7 @@
 #include "interp/run.h"
 #include "interp/statements.h"
 #include "interp/tokens.h"
-#include "quern.h"
+#include "quern.hpp"
 #include "text/loader.h"
 #include "text/file_reader.h"
 
@@ -28,6 +28,9 @@ namespace quern {
 
 namespace {
 
+// A stop request that is never made, for hosts that have none.
+const quern_stop_flag never_stopped = {0};
+
 [[noreturn]] void creation_error(Interpreter& interp, const char* message) {
     char text[ERROR_MESSAGE_SIZE];
     TextOut out = text_out(text, sizeof text);
@@ -36,8 +39,6 @@ namespace {
     stop_with_error(interp, text);
 }
 
-// A stop request that is never made, for hosts that have none.
-const std::atomic<bool> never_stopped{false};
 
 // A record in the host's memory carries this key, made from its own
 // address, while its run goes on: a run handed that memory again (from a
@@ -144,7 +145,7 @@ void set_report_message(RunReport& report, const char* message) {
 // What the host asked to learn of the run. Finding the error's place in
 // the file scans the current frame's text again (the record is not const).
 void fill_report(Interpreter& interp, Outcome outcome, bool reported, RunReport& report) {
-    report.outcome = outcome;
+    report.outcome = c_outcome(outcome);
     report.exit_value = outcome == Outcome::EXITED ? interp.exit_status : 0;
     set_report_message(report, reported ? interp.message : "");
     report.line = reported ? interp.error_line : 0;
@@ -204,7 +205,7 @@ Outcome not_started(const Config& config, const char* message) {
     console.flush(console.context);
     if (config.report) {
         *config.report = RunReport{};
-        config.report->outcome = Outcome::NOT_STARTED;
+        config.report->outcome = QUERN_NOT_STARTED;
         set_report_message(*config.report, message);
     }
     return Outcome::NOT_STARTED;
@@ -237,36 +238,41 @@ static_assert(STREAM_REPLAYS != QUERN_BUILT_WITH_REPLAY ||
                   (RECORD_SIZE == sizeof(Interpreter) && RECORD_ALIGNMENT == alignof(Interpreter)),
               "quern_config.h describes another build of the core");
 
-size_t record_size() { return sizeof(Interpreter); }
-size_t record_alignment() { return alignof(Interpreter); }
+}  // namespace quern
 
-Outcome run(const Config& config) {
-    if (const char* refusal = refuse_config(config, true)) return not_started(config, refusal);
+using namespace quern;
+
+extern "C" size_t quern_record_size(void) { return sizeof(Interpreter); }
+extern "C" size_t quern_record_alignment(void) { return alignof(Interpreter); }
+
+// A null config has no console to tell anything to: the run does not start.
+extern "C" quern_outcome quern_run(const quern_config* config) {
+    if (!config) return QUERN_NOT_STARTED;
+    if (const char* refusal = refuse_config(*config, true)) return c_outcome(not_started(*config, refusal));
     const char* refusal = nullptr;
-    Interpreter* interp = allocate_record(config, &refusal);
-    if (!interp) return not_started(config, refusal);
-    return run_record(*interp, config);
+    Interpreter* interp = allocate_record(*config, &refusal);
+    if (!interp) return c_outcome(not_started(*config, refusal));
+    return c_outcome(run_record(*interp, *config));
 }
 
 #ifndef QUERN_NO_STDIO
-Outcome run_file(const char* path, const Config& config) {
-    if (const char* refusal = refuse_config(config, false)) return not_started(config, refusal);
+extern "C" quern_outcome quern_run_file(const char* path, const quern_config* config) {
+    if (!config) return QUERN_NOT_STARTED;
+    if (const char* refusal = refuse_config(*config, false)) return c_outcome(not_started(*config, refusal));
     FILE* file = path ? fopen(path, "rb") : nullptr;
     if (file && !is_regular_file(file)) {
         fclose(file);
         file = nullptr;
     }
-    if (!file) return not_started(config, CANNOT_OPEN);
+    if (!file) return c_outcome(not_started(*config, CANNOT_OPEN));
     const char* refusal = nullptr;
-    Interpreter* interp = allocate_record(config, &refusal);
+    Interpreter* interp = allocate_record(*config, &refusal);
     if (!interp) {
         fclose(file);
-        return not_started(config, refusal);
+        return c_outcome(not_started(*config, refusal));
     }
     interp->script_file = file;
-    source_open(interp->script, file_reader(file), config.stop_request);
-    return run_record(*interp, config);
+    source_open(interp->script, file_reader(file), config->stop_request);
+    return c_outcome(run_record(*interp, *config));
 }
 #endif
-
-}  // namespace quern

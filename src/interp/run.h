@@ -8,10 +8,13 @@
 #include "interp/host_functions.h"
 #include "interp/interpreter.h"
 #include "interp/recovery.h"
-#include "quern.h"
+#include "quern.hpp"
 #include "text/memory_reader.h"
 
 namespace quern {
+
+// An outcome as the C interface gives it.
+inline quern_outcome c_outcome(Outcome outcome) { return static_cast<quern_outcome>(outcome); }
 
 // Why the config cannot make a run (null when it can). The reader is
 // checked only where the run reads through it.

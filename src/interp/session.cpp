@@ -10,15 +10,14 @@
 #include "interp/recovery.h"
 #include "interp/run.h"
 #include "lex/reserved_names.h"
-#include "quern.h"
+#include "quern.hpp"
 
 namespace quern {
 
-// The way into a Session's private record pointer.
-struct SessionRecord {
-    static Interpreter* of(const Session& session) { return static_cast<Interpreter*>(session.record); }
-    static void set(Session& session, Interpreter* interp) { session.record = interp; }
-};
+// The record a C handle holds, and the handle's setting.
+Interpreter* record_of(const quern_session* session) {
+    return session ? static_cast<Interpreter*>(session->record) : nullptr;
+}
 
 namespace {
 
@@ -101,55 +100,66 @@ bool variable_name(const char* name, char upper[MAX_NAME_LENGTH + 1]) {
 }
 
 // The session's record for a request, or null with the refusal.
-Interpreter* usable(const Session& session, Outcome* refusal) {
-    Interpreter* interp = SessionRecord::of(session);
+Interpreter* usable(const quern_session* session, quern_refusal* refusal) {
+    Interpreter* interp = record_of(session);
     if (!interp) {
-        *refusal = Outcome::NO_SESSION;
+        *refusal = QUERN_NO_SESSION;
         return nullptr;
     }
     if (interp->session_busy) {
-        *refusal = Outcome::SESSION_BUSY;
+        *refusal = QUERN_SESSION_BUSY;
         return nullptr;
     }
     return interp;
 }
 
 // The same for the variable requests, with their own codes.
-Interpreter* usable_for_variables(const Session& session, VariableAccess* refusal) {
-    Outcome outcome = Outcome::FINISHED;
-    Interpreter* interp = usable(session, &outcome);
-    if (!interp) *refusal = outcome == Outcome::NO_SESSION ? VariableAccess::NO_SESSION : VariableAccess::SESSION_BUSY;
+Interpreter* usable_for_variables(const quern_session* session, quern_variable_access* refusal) {
+    quern_refusal why = QUERN_ACCEPTED;
+    Interpreter* interp = usable(session, &why);
+    if (!interp) *refusal = why == QUERN_NO_SESSION ? QUERN_VARIABLE_NO_SESSION : QUERN_VARIABLE_SESSION_BUSY;
     return interp;
 }
 
-CallResult refused(Outcome outcome) { return CallResult{outcome, false, 0}; }
+quern_call_result refused(quern_refusal refusal) { return quern_call_result{refusal, QUERN_NOT_STARTED, false, 0}; }
+
+quern_call_result accepted(Outcome outcome, bool has_value, double value) {
+    return quern_call_result{QUERN_ACCEPTED, c_outcome(outcome), has_value, value};
+}
 
 }  // namespace
 
-Outcome open_session(Session& session, const Config& config) {
-    if (SessionRecord::of(session)) return Outcome::SESSION_OPEN;
-    if (const char* refusal = refuse_config(config, true)) return not_started(config, refusal);
+}  // namespace quern
+
+using namespace quern;
+
+extern "C" quern_call_result quern_open_session(quern_session* session, const quern_config* config) {
+    if (!session) return refused(QUERN_NO_SESSION);
+    if (record_of(session)) return refused(QUERN_SESSION_OPEN);
+    if (!config) return accepted(Outcome::NOT_STARTED, false, 0);
+    if (const char* refusal = refuse_config(*config, true)) return accepted(not_started(*config, refusal), false, 0);
     const char* refusal = nullptr;
-    Interpreter* interp = allocate_record(config, &refusal);
-    if (!interp) return not_started(config, refusal);
+    Interpreter* interp = allocate_record(*config, &refusal);
+    if (!interp) return accepted(not_started(*config, refusal), false, 0);
     interp->session_state = SESSION_READY;
-    interp->session_step_budget = config.step_budget;
-    interp->session_report = config.report;
+    interp->session_step_budget = config->step_budget;
+    interp->session_report = config->report;
     // The handle holds the record from here: a host function or hook that
     // uses the session while its main program runs finds it busy.
-    SessionRecord::set(session, interp);
+    session->record = interp;
 
     interp->session_busy = 1;
-    Outcome outcome = run_prepared_main_program(*interp, config.report);
+    Outcome outcome = run_prepared_main_program(*interp, config->report);
     interp->signal = SIGNAL_NONE;
     interp->session_busy = 0;
     if (outcome == Outcome::NOT_STARTED) {
-        SessionRecord::set(session, nullptr);
+        session->record = nullptr;
         release_record(interp);
-        return outcome;
     }
-    return outcome;
+    return accepted(outcome, false, 0);
 }
+
+namespace quern {
 
 namespace {
 
@@ -160,8 +170,8 @@ const ProcedureEntry* named_procedure(Interpreter& interp, const char* name) {
 }
 
 // Runs the procedure at `index` of the script as the host's call.
-CallResult call_procedure_at(Interpreter* interp, int32_t index, const double* args, int32_t arg_count) {
-    if (arg_count < 0 || arg_count > MAX_CALL_ARGS || (arg_count > 0 && !args)) return refused(Outcome::BAD_ARGUMENTS);
+quern_call_result call_procedure_at(Interpreter* interp, int32_t index, const double* args, int32_t arg_count) {
+    if (arg_count < 0 || arg_count > MAX_CALL_ARGS || (arg_count > 0 && !args)) return refused(QUERN_BAD_ARGUMENTS);
     interp->session_busy = 1;
     interp->session_procedure = (uint8_t)index;
     for (int32_t i = 0; i < arg_count; i++) interp->call_args[i] = args[i];
@@ -174,79 +184,82 @@ CallResult call_procedure_at(Interpreter* interp, int32_t index, const double* a
     return_to_main_program(*interp, 0);
     interp->session_busy = 0;
     const bool has_value = outcome == Outcome::FINISHED && interp->session_has_value;
-    return CallResult{outcome, has_value, has_value ? interp->session_value : 0};
+    return accepted(outcome, has_value, has_value ? interp->session_value : 0);
 }
 
 }  // namespace
 
-CallResult session_call(Session& session, const char* name, const double* args, int32_t arg_count) {
-    Outcome refusal = Outcome::FINISHED;
+}  // namespace quern
+
+extern "C" quern_call_result quern_session_call(quern_session* session, const char* name, const double* args,
+                                                int32_t arg_count) {
+    quern_refusal refusal = QUERN_ACCEPTED;
     Interpreter* interp = usable(session, &refusal);
     if (!interp) return refused(refusal);
-    if (interp->session_state != SESSION_READY) return refused(Outcome::SESSION_ENDED);
+    if (interp->session_state != SESSION_READY) return refused(QUERN_SESSION_ENDED);
     const ProcedureEntry* entry = named_procedure(*interp, name);
-    if (!entry) return refused(Outcome::NOT_A_PROCEDURE);
+    if (!entry) return refused(QUERN_NOT_A_PROCEDURE);
     return call_procedure_at(interp, (int32_t)(entry - interp->procedures.entries), args, arg_count);
 }
 
-Outcome find_procedure(const Session& session, const char* name, ProcedureHandle* handle) {
-    if (handle) *handle = ProcedureHandle{nullptr, -1};
-    Outcome refusal = Outcome::FINISHED;
+extern "C" quern_refusal quern_find_procedure(const quern_session* session, const char* name,
+                                              quern_procedure* procedure) {
+    if (procedure) *procedure = quern_procedure{nullptr, -1};
+    quern_refusal refusal = QUERN_ACCEPTED;
     Interpreter* interp = usable(session, &refusal);
     if (!interp) return refusal;
     const ProcedureEntry* entry = named_procedure(*interp, name);
-    if (!entry) return Outcome::NOT_A_PROCEDURE;
-    if (handle) *handle = ProcedureHandle{interp, (int32_t)(entry - interp->procedures.entries)};
-    return Outcome::FINISHED;
+    if (!entry) return QUERN_NOT_A_PROCEDURE;
+    if (procedure) *procedure = quern_procedure{interp, (int32_t)(entry - interp->procedures.entries)};
+    return QUERN_ACCEPTED;
 }
 
-CallResult session_call(Session& session, ProcedureHandle procedure, const double* args, int32_t arg_count) {
-    Outcome refusal = Outcome::FINISHED;
+extern "C" quern_call_result quern_session_call_procedure(quern_session* session, quern_procedure procedure,
+                                                          const double* args, int32_t arg_count) {
+    quern_refusal refusal = QUERN_ACCEPTED;
     Interpreter* interp = usable(session, &refusal);
     if (!interp) return refused(refusal);
-    if (interp->session_state != SESSION_READY) return refused(Outcome::SESSION_ENDED);
+    if (interp->session_state != SESSION_READY) return refused(QUERN_SESSION_ENDED);
     // Only a handle of this session's record, to a procedure its script has.
     if (procedure.session != interp || procedure.index < 0 || procedure.index >= interp->procedures.count)
-        return refused(Outcome::NOT_A_PROCEDURE);
+        return refused(QUERN_NOT_A_PROCEDURE);
     return call_procedure_at(interp, procedure.index, args, arg_count);
 }
 
-VariableAccess get_variable(const Session& session, const char* name, double* value) {
-    VariableAccess refusal = VariableAccess::DONE;
+extern "C" quern_variable_access quern_get_variable(const quern_session* session, const char* name, double* value) {
+    quern_variable_access refusal = QUERN_VARIABLE_DONE;
     Interpreter* interp = usable_for_variables(session, &refusal);
     if (!interp) return refusal;
     char upper[MAX_NAME_LENGTH + 1];
-    if (!variable_name(name, upper)) return VariableAccess::BAD_NAME;
+    if (!variable_name(name, upper)) return QUERN_VARIABLE_BAD_NAME;
     const Variable* variable = find_variable(upper, interp->frames[0].own_vars);
-    if (!variable) return VariableAccess::NO_VARIABLE;
+    if (!variable) return QUERN_VARIABLE_MISSING;
     if (value) *value = variable->value;
-    return VariableAccess::DONE;
+    return QUERN_VARIABLE_DONE;
 }
 
-VariableAccess set_variable(Session& session, const char* name, double value) {
-    VariableAccess refusal = VariableAccess::DONE;
+extern "C" quern_variable_access quern_set_variable(quern_session* session, const char* name, double value) {
+    quern_variable_access refusal = QUERN_VARIABLE_DONE;
     Interpreter* interp = usable_for_variables(session, &refusal);
     if (!interp) return refusal;
     char upper[MAX_NAME_LENGTH + 1];
-    if (!variable_name(name, upper)) return VariableAccess::BAD_NAME;
+    if (!variable_name(name, upper)) return QUERN_VARIABLE_BAD_NAME;
     VariableTable& table = interp->frames[0].own_vars;
     Variable* variable = find_variable(upper, table);
     if (!variable) {
         // Checked here: a full table would otherwise end a run that is not going on.
-        if (table.count == MAX_VARIABLES) return VariableAccess::TABLE_FULL;
+        if (table.count == MAX_VARIABLES) return QUERN_VARIABLE_TABLE_FULL;
         variable = create_variable(*interp, upper, table);
     }
     variable->value = value;
-    return VariableAccess::DONE;
+    return QUERN_VARIABLE_DONE;
 }
 
-Outcome close_session(Session& session) {
-    Outcome refusal = Outcome::FINISHED;
+extern "C" quern_refusal quern_close_session(quern_session* session) {
+    quern_refusal refusal = QUERN_ACCEPTED;
     Interpreter* interp = usable(session, &refusal);
     if (!interp) return refusal;
     release_record(interp);
-    SessionRecord::set(session, nullptr);
-    return Outcome::FINISHED;
+    session->record = nullptr;
+    return QUERN_ACCEPTED;
 }
-
-}  // namespace quern

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "quern.h"
+#include "quern.hpp"
 
 namespace quern {
 

@@ -22,8 +22,7 @@ int32_t end_line_piece(char* buffer, int32_t consumed) {
 // that finding the end (or a short read) keeps what the block holds.
 bool fetch_block(ScriptSource& source, int32_t offset, int32_t* failure) {
     if (source.end >= 0 && offset >= source.end) return false;
-    if (offset >= STOP_CHECKS_FROM && source.stop_request &&
-        source.stop_request->load(std::memory_order_relaxed)) {
+    if (offset >= STOP_CHECKS_FROM && stop_requested(source.stop_request)) {
         *failure = LINE_STOPPED;
         return false;
     }
@@ -57,7 +56,7 @@ bool fetch_block(ScriptSource& source, int32_t offset, int32_t* failure) {
 
 }  // namespace
 
-void source_open(ScriptSource& source, const Reader& reader, const std::atomic<bool>* stop_request) {
+void source_open(ScriptSource& source, const Reader& reader, const quern_stop_flag* stop_request) {
     source.reader = reader;
     source.stop_request = stop_request;
     source.offset = 0;

@@ -6,13 +6,24 @@
 // quern.h.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 #include "base/config.h"
-#include "quern.h"
+#include "quern.hpp"
 
 namespace quern {
+
+// Whether the host's stop request is set (null: never). The flag is one
+// word that the host stores atomically, from another thread or a signal
+// or interrupt handler; a relaxed load sees it at the next look.
+inline bool stop_flag_set(const quern_stop_flag& flag) {
+#if defined(__GNUC__) || defined(__clang__)
+    return __atomic_load_n(&flag.requested, __ATOMIC_RELAXED) != 0;
+#else
+    return flag.requested != 0;
+#endif
+}
+inline bool stop_requested(const quern_stop_flag* flag) { return flag && stop_flag_set(*flag); }
 
 // The message of a reader that broke its contract or could not read.
 inline constexpr char SCRIPT_READ_ERROR[] = "SCRIPT READ ERROR";
@@ -36,7 +47,7 @@ constexpr int32_t SCRIPT_BLOCK_SIZE = 256;
 
 struct ScriptSource {
     Reader reader;
-    const std::atomic<bool>* stop_request;  // null: none
+    const quern_stop_flag* stop_request;  // null: none
     int32_t offset;        // of the next byte a line read gives
     int32_t end;           // where the script ends, once a read has found it; -1 before
     int32_t block_offset;  // the script offset of block[0]
@@ -45,7 +56,7 @@ struct ScriptSource {
 };
 
 // Starts a source over the reader, at offset 0, nothing read yet.
-void source_open(ScriptSource& source, const Reader& reader, const std::atomic<bool>* stop_request);
+void source_open(ScriptSource& source, const Reader& reader, const quern_stop_flag* stop_request);
 
 // Reads one line piece into the buffer: at most size - 1 bytes, up to and
 // including a line feed, terminated after them (a CR LF at its end becomes

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "quern.h"
+#include "quern.hpp"
 
 extern "C" {
 void* __libc_malloc(size_t size);
@@ -94,7 +94,7 @@ bool count_session() {
     quern::Session session;
     allocations = 0;
     counting = true;
-    quern::Outcome opened = quern::open_session(session, config);
+    quern::Outcome opened = quern::open_session(session, config).outcome;
     long at_opening = allocations;
     double total = 0;
     bool calls_ran = true;

@@ -15,7 +15,7 @@
 // - a handler's registration carries its own data, and a handler may
 //   refuse in its own words; MAIN cannot be registered.
 // Exits 0 when every case holds, 1 otherwise (naming the cases that failed).
-#include <quern.h>
+#include <quern.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -62,7 +62,7 @@ Run run_script(const char* text) {
 
 // A handler that may throw cannot be registered: the handler's type says
 // noexcept, so nothing is ever thrown through a run.
-static_assert(!std::is_convertible_v<quern::HostResult (*)(const double*, int, double*, quern::HostCall&),
+static_assert(!std::is_convertible_v<quern::HostResult (*)(const double*, int, double*, quern::HostCall*),
                                      quern::HostHandler>,
               "a handler that may throw must not convert to HostHandler");
 
@@ -74,24 +74,24 @@ struct Nesting {
     Run inner;
 };
 
-quern::HostResult nested_run(const double*, int, double* result, quern::HostCall& call) noexcept {
-    Nesting& nesting = *static_cast<Nesting*>(call.data);
+quern::HostResult nested_run(const double*, int, double* result, quern::HostCall* call) noexcept {
+    Nesting& nesting = *static_cast<Nesting*>(call->data);
     nesting.inner = run_script("say 'inner'\n", [&](quern::Config& config) {
         config.record_memory = nesting.memory;
         config.record_memory_size = nesting.size;
     });
     *result = static_cast<double>(nesting.inner.outcome);
-    return quern::HostResult::VALUE;
+    return QUERN_HOST_VALUE;
 }
 
-quern::HostResult not_ready(const double*, int, double*, quern::HostCall& call) noexcept {
-    std::strcpy(call.refusal, "SENSOR NOT READY");
-    return quern::HostResult::REFUSED;
+quern::HostResult not_ready(const double*, int, double*, quern::HostCall* call) noexcept {
+    std::strcpy(call->refusal, "SENSOR NOT READY");
+    return QUERN_HOST_REFUSED;
 }
 
-quern::HostResult scaled(const double* args, int, double* result, quern::HostCall& call) noexcept {
-    *result = args[0] * *static_cast<const double*>(call.data);
-    return quern::HostResult::VALUE;
+quern::HostResult scaled(const double* args, int, double* result, quern::HostCall* call) noexcept {
+    *result = args[0] * *static_cast<const double*>(call->data);
+    return QUERN_HOST_VALUE;
 }
 
 }  // namespace
@@ -211,10 +211,17 @@ int main() {
             return run_script("say 'never'\n", [&](quern::Config& config) { config.functions = &table; });
         };
         auto fill = [&](int row, const char* name, int min_args, int max_args, quern::HostHandler handler) {
-            table_rows[row] = {name, static_cast<uint8_t>(min_args), static_cast<uint8_t>(max_args), handler, nullptr};
+            quern::HostFunction& filled = table_rows[row];
+            std::memset(filled.name, 0, sizeof filled.name);
+            if (name) std::memcpy(filled.name, name, std::min(std::strlen(name), sizeof filled.name));
+            filled.min_args = static_cast<uint8_t>(min_args);
+            filled.max_args = static_cast<uint8_t>(max_args);
+            filled.handler = handler;
+            filled.data = nullptr;
         };
         fill(0, "sensor", 0, 0, not_ready);
         fill(1, "scaled", 1, 1, scaled);
+        const std::string full_name(sizeof table_rows[0].name, 'N');
         struct TableCase {
             const char* what;
             int row;
@@ -227,6 +234,8 @@ int main() {
             {"a count above the capacity", 1, "scaled", 1, 1, scaled, 2, 3, "REXX ERROR: HOST FUNCTION COUNT OUT OF RANGE"},
             {"a negative count", 1, "scaled", 1, 1, scaled, 2, -1, "REXX ERROR: HOST FUNCTION COUNT OUT OF RANGE"},
             {"a row without a name", 1, nullptr, 1, 1, scaled, 2, 2, "REXX ERROR: HOST FUNCTION NAME FAULTY"},
+            {"a row whose name fills its room, unterminated", 1, full_name.c_str(), 1,
+             1, scaled, 2, 2, "REXX ERROR: HOST FUNCTION NAME FAULTY"},
             {"a row with a name no script can call", 1, "9lives", 1, 1, scaled, 2, 2, "REXX ERROR: HOST FUNCTION NAME FAULTY"},
             {"a row with a keyword's name", 1, "say", 1, 1, scaled, 2, 2, "REXX ERROR: HOST FUNCTION NAME FAULTY"},
             {"two rows of one name", 1, "SENSOR", 1, 1, scaled, 2, 2, "REXX ERROR: HOST FUNCTION NAME FAULTY"},
@@ -263,7 +272,7 @@ int main() {
             quern::Session session;
             quern::Config config{};
             config.reader = quern::memory_reader(faulty, size < 0 ? "say 1\n" : nullptr, size);
-            expect(quern::open_session(session, config) == quern::Outcome::NOT_STARTED && !session.is_open(),
+            expect(quern::open_session(session, config).outcome == quern::Outcome::NOT_STARTED && !session.is_open(),
                    "a session over such a script does not open");
         }
         Run empty = run_script("", [&](quern::Config& config) { config.reader = quern::memory_reader(faulty, nullptr, 0); });
@@ -317,10 +326,10 @@ int main() {
             for (int32_t i = 0; i < size; i++) buffer[i] = i % 32 == 31 ? '\n' : ' ';
             return size;
         };
-        std::atomic<bool> stop{false};
+        quern::StopFlag stop = {0};
         std::thread stopper([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            stop = true;
+            quern::request_stop(stop, true);
         });
         Run endless_run = run_script("", [&](quern::Config& config) {
             config.reader = {endless, nullptr};

@@ -7,7 +7,7 @@
 //   in a folder of its own, named in LOCPATH), SAY still writes a point.
 //   Where no such locale can be had, that case says it was skipped.
 // Exits 0 when every case holds, 1 otherwise (naming the cases that failed).
-#include <quern.h>
+#include <quern.hpp>
 
 
 #include <clocale>

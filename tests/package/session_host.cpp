@@ -14,7 +14,7 @@
 // - a session's record in the host's memory is in use until it is closed;
 // - two sessions go on at once in two threads.
 // Exits 0 when every case holds, 1 otherwise (naming the cases that failed).
-#include <quern.h>
+#include <quern.hpp>
 
 #include <atomic>
 #include <cstdio>
@@ -58,7 +58,7 @@ struct Host {
 std::string describe(const quern::RunReport& report) {
     char text[600];
     std::snprintf(text, sizeof text, "outcome %d exit %d message [%s] at %d,%d in [%s] nesting %d expression %d call %d variables %d",
-                  static_cast<int>(report.outcome), static_cast<int>(report.exit_value), report.message,
+                  static_cast<int>(quern::outcome_of(report)), static_cast<int>(report.exit_value), report.message,
                   static_cast<int>(report.line), static_cast<int>(report.column), report.procedure,
                   static_cast<int>(report.deepest_nesting), static_cast<int>(report.deepest_expression),
                   static_cast<int>(report.deepest_call), static_cast<int>(report.most_variables));
@@ -97,7 +97,7 @@ void check_same_as_main_program_call(const Case& c) {
 
     Host host(c.setup + c.procedures);
     quern::Session session;
-    quern::Outcome opened = quern::open_session(session, host.config);
+    quern::Outcome opened = quern::open_session(session, host.config).outcome;
     expect(opened == quern::Outcome::FINISHED, c.what, "the main program did not finish: " + host.output);
     quern::CallResult result = quern::session_call(session, c.call, c.args.data(), static_cast<int32_t>(c.args.size()));
     std::string output = host.output;
@@ -121,7 +121,7 @@ void check_same_as_main_program_call(const Case& c) {
     if (host.report.deepest_expression == 0) host.report.deepest_expression = 1;
     expect(describe(host.report) == describe(run_host.report), c.what,
            "session: " + describe(host.report) + "\nmain program's call: " + describe(run_host.report));
-    expect(quern::close_session(session) == quern::Outcome::FINISHED, c.what, "the session does not close");
+    expect(quern::close_session(session) == quern::Refusal::ACCEPTED, c.what, "the session does not close");
 }
 
 void check_calls_as_from_the_main_program() {
@@ -186,7 +186,7 @@ void check_state_between_calls() {
     Host host(COUNTER_SCRIPT);
     quern::Session session;
     expect(!session.is_open(), "a new session is not open");
-    expect(quern::open_session(session, host.config) == quern::Outcome::FINISHED && host.take() == "ready\n" &&
+    expect(quern::open_session(session, host.config).outcome == quern::Outcome::FINISHED && host.take() == "ready\n" &&
                session.is_open(),
            "the main program runs at the opening");
     for (int i = 1; i <= 3; i++) {
@@ -216,7 +216,7 @@ void check_state_between_calls() {
            host.output);
     expect(std::strcmp(host.report.message, "REXX ERROR:<4,1> DIVISION BY ZERO") == 0 &&
                std::strcmp(host.report.procedure, "FAIL") == 0 && host.report.file_line == 12 &&
-               host.report.file_column == 12 && host.report.outcome == quern::Outcome::ERROR,
+               host.report.file_column == 12 && quern::outcome_of(host.report) == quern::Outcome::ERROR,
            "the report tells where the call failed",
            describe(host.report) + " file " + std::to_string(host.report.file_line) + "," +
                std::to_string(host.report.file_column));
@@ -224,7 +224,7 @@ void check_state_between_calls() {
            "the variables stay as the failed statement left them");
     quern::CallResult after = quern::session_call(session, "tick");
     expect(after.outcome == quern::Outcome::FINISHED && after.value == 141 && host.report.message[0] == '\0' &&
-               host.report.outcome == quern::Outcome::FINISHED && host.report.deepest_call == 1,
+               quern::outcome_of(host.report) == quern::Outcome::FINISHED && host.report.deepest_call == 1,
            "the session goes on after an error, with a fresh report", describe(host.report));
 
     quern::CallResult stray = quern::session_call(session, "stray");
@@ -245,12 +245,12 @@ void check_state_between_calls() {
     expect(quit.outcome == quern::Outcome::EXITED && host.report.exit_value == 1 && !quit.has_value,
            "EXIT ends the call as EXITED with its value");
     quern::CallResult ended = quern::session_call(session, "tick");
-    expect(ended.outcome == quern::Outcome::SESSION_ENDED && host.take().empty(), "calls after EXIT are refused");
+    expect(ended.refusal == quern::Refusal::SESSION_ENDED && host.take().empty(), "calls after EXIT are refused");
     expect(quern::get_variable(session, "count", &count) == quern::VariableAccess::DONE && count == 1,
            "the variables can be read after EXIT");
-    expect(quern::close_session(session) == quern::Outcome::FINISHED && !session.is_open(), "the session closes");
-    expect(quern::close_session(session) == quern::Outcome::NO_SESSION, "a second close is refused");
-    expect(quern::session_call(session, "tick").outcome == quern::Outcome::NO_SESSION &&
+    expect(quern::close_session(session) == quern::Refusal::ACCEPTED && !session.is_open(), "the session closes");
+    expect(quern::close_session(session) == quern::Refusal::NO_SESSION, "a second close is refused");
+    expect(quern::session_call(session, "tick").refusal == quern::Refusal::NO_SESSION &&
                quern::get_variable(session, "count", &count) == quern::VariableAccess::NO_SESSION &&
                quern::set_variable(session, "count", 1) == quern::VariableAccess::NO_SESSION,
            "a closed session refuses everything");
@@ -262,23 +262,23 @@ void check_openings() {
     {
         Host host("say 'setting up'\nexit 3\ntick:\n  return 1\n");
         quern::Session session;
-        expect(quern::open_session(session, host.config) == quern::Outcome::EXITED && session.is_open() &&
+        expect(quern::open_session(session, host.config).outcome == quern::Outcome::EXITED && session.is_open() &&
                    host.report.exit_value == 3,
                "EXIT in the main program: the session opens ended");
-        expect(quern::session_call(session, "tick").outcome == quern::Outcome::SESSION_ENDED,
+        expect(quern::session_call(session, "tick").refusal == quern::Refusal::SESSION_ENDED,
                "and refuses calls");
         quern::close_session(session);
     }
     {
         Host host("x = 1\nsay y\nx = 2\ntick:\n  x = x + 1\n  return x\n");
         quern::Session session;
-        expect(quern::open_session(session, host.config) == quern::Outcome::ERROR &&
+        expect(quern::open_session(session, host.config).outcome == quern::Outcome::ERROR &&
                    host.output == "REXX ERROR:<3,1> UNKNOWN VARIABLE Y\n",
                "an error in the main program is reported", host.output);
         quern::CallResult result = quern::session_call(session, "tick");
         expect(result.outcome == quern::Outcome::FINISHED && result.value == 2,
                "the session is open with the variables the main program left");
-        expect(quern::open_session(session, host.config) == quern::Outcome::SESSION_OPEN,
+        expect(quern::open_session(session, host.config).refusal == quern::Refusal::SESSION_OPEN,
                "an open session cannot be opened again");
         expect(quern::session_call(session, "tick").value == 3, "and is left as it was");
         quern::close_session(session);
@@ -297,7 +297,7 @@ void check_openings() {
         Host host(refusal.script);
         if (refusal.hook_without_interval) host.config.hook = [](void*) { return true; };
         quern::Session session;
-        quern::Outcome outcome = quern::open_session(session, host.config);
+        quern::Outcome outcome = quern::open_session(session, host.config).outcome;
         quern::RunReport session_report = host.report;
         std::string session_output = host.output;
         Host run_host(refusal.script);
@@ -307,7 +307,7 @@ void check_openings() {
                    describe(session_report) == describe(run_host.report),
                refusal.what, session_output + " / " + run_host.output);
         if (refusal.message) expect(session_output == refusal.message, refusal.what, session_output);
-        expect(quern::session_call(session, "x").outcome == quern::Outcome::NO_SESSION, refusal.what,
+        expect(quern::session_call(session, "x").refusal == quern::Refusal::NO_SESSION, refusal.what,
                "a session that did not open takes no calls");
     }
 }
@@ -324,13 +324,13 @@ bool counting_hook(void*) {
 
 void check_bounds_per_call() {
     Host host(COUNTER_SCRIPT);
-    std::atomic<bool> stop{false};
+    quern::StopFlag stop = {0};
     host.config.step_budget = 40;
     host.config.hook = counting_hook;
     host.config.hook_interval = 10;
     host.config.stop_request = &stop;
     quern::Session session;
-    expect(quern::open_session(session, host.config) == quern::Outcome::FINISHED && host.take() == "ready\n",
+    expect(quern::open_session(session, host.config).outcome == quern::Outcome::FINISHED && host.take() == "ready\n",
            "a session with bounds opens");
     // spin(n) takes 1 + 1 + n + 1 + ... steps: 30 passes fit a budget of
     // 40, and each call has the whole budget again.
@@ -355,27 +355,27 @@ void check_bounds_per_call() {
     expect(hook_calls == 0, "the hook's count starts again with each call", std::to_string(hook_calls));
     hook_stops_at = 2;
     quern::CallResult stopped = quern::session_call(session, "spin", &thirty, 1);
-    expect(stopped.outcome == quern::Outcome::STOPPED && hook_calls == 2 && host.report.outcome == quern::Outcome::STOPPED,
+    expect(stopped.outcome == quern::Outcome::STOPPED && hook_calls == 2 && quern::outcome_of(host.report) == quern::Outcome::STOPPED,
            "a hook that returns false stops the call");
     hook_stops_at = -1;
     expect(quern::session_call(session, "tick").outcome == quern::Outcome::FINISHED, "the next call runs");
 
-    stop = true;
+    quern::request_stop(stop, true);
     double before = 0, after = 0;
     quern::get_variable(session, "count", &before);
     expect(quern::session_call(session, "tick").outcome == quern::Outcome::STOPPED &&
                quern::get_variable(session, "count", &after) == quern::VariableAccess::DONE && after == before,
            "the stop request stops a call before its first statement");
-    stop = false;
+    quern::request_stop(stop, false);
     expect(quern::session_call(session, "tick").outcome == quern::Outcome::FINISHED, "cleared, the calls run again");
     quern::close_session(session);
 }
 
 // ---- Refusals --------------------------------------------------------------------
 
-quern::HostResult sensor(const double*, int, double* result, quern::HostCall&) noexcept {
+quern::HostResult sensor(const double*, int, double* result, quern::HostCall*) noexcept {
     *result = 1;
-    return quern::HostResult::VALUE;
+    return QUERN_HOST_VALUE;
 }
 
 void check_refusals() {
@@ -398,26 +398,26 @@ void check_refusals() {
         const char* name;
         const double* args;
         int32_t count;
-        quern::Outcome outcome;
+        quern::Refusal refusal;
     } refusals[] = {
-        {"an unknown name", "nosuch", nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
-        {"a built-in function", "sqrt", five, 1, quern::Outcome::NOT_A_PROCEDURE},
-        {"a host function", "sensor", nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
-        {"a keyword", "say", nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
-        {"no name", nullptr, nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
-        {"an empty name", "", nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
-        {"a name longer than any", long_name.c_str(), nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
+        {"an unknown name", "nosuch", nullptr, 0, quern::Refusal::NOT_A_PROCEDURE},
+        {"a built-in function", "sqrt", five, 1, quern::Refusal::NOT_A_PROCEDURE},
+        {"a host function", "sensor", nullptr, 0, quern::Refusal::NOT_A_PROCEDURE},
+        {"a keyword", "say", nullptr, 0, quern::Refusal::NOT_A_PROCEDURE},
+        {"no name", nullptr, nullptr, 0, quern::Refusal::NOT_A_PROCEDURE},
+        {"an empty name", "", nullptr, 0, quern::Refusal::NOT_A_PROCEDURE},
+        {"a name longer than any", long_name.c_str(), nullptr, 0, quern::Refusal::NOT_A_PROCEDURE},
         {"a name one character longer than a name may be", one_too_long.c_str(), nullptr, 0,
-         quern::Outcome::NOT_A_PROCEDURE},
-        {"a label's name with a colon", "tick:", nullptr, 0, quern::Outcome::NOT_A_PROCEDURE},
-        {"too many arguments", "tick", five, 5, quern::Outcome::BAD_ARGUMENTS},
-        {"a negative count", "tick", five, -1, quern::Outcome::BAD_ARGUMENTS},
-        {"values missing", "tick", nullptr, 2, quern::Outcome::BAD_ARGUMENTS},
+         quern::Refusal::NOT_A_PROCEDURE},
+        {"a label's name with a colon", "tick:", nullptr, 0, quern::Refusal::NOT_A_PROCEDURE},
+        {"too many arguments", "tick", five, 5, quern::Refusal::BAD_ARGUMENTS},
+        {"a negative count", "tick", five, -1, quern::Refusal::BAD_ARGUMENTS},
+        {"values missing", "tick", nullptr, 2, quern::Refusal::BAD_ARGUMENTS},
     };
     for (const auto& refusal : refusals) {
         quern::CallResult result = quern::session_call(session, refusal.name, refusal.args, refusal.count);
-        expect(result.outcome == refusal.outcome && !result.has_value, refusal.what,
-               std::to_string(static_cast<int>(result.outcome)));
+        expect(result.refusal == refusal.refusal && !result.has_value, refusal.what,
+               quern::refusal_name(result.refusal));
         expect(host.output.empty() && describe(host.report) == report_before, refusal.what,
                "a refused call wrote or reported something: " + host.output + describe(host.report));
     }
@@ -467,8 +467,8 @@ void check_refusals() {
            "the session goes on with a full table", describe(host.report));
 
     quern::Session never_opened;
-    expect(quern::session_call(never_opened, "tick").outcome == quern::Outcome::NO_SESSION &&
-               quern::close_session(never_opened) == quern::Outcome::NO_SESSION,
+    expect(quern::session_call(never_opened, "tick").refusal == quern::Refusal::NO_SESSION &&
+               quern::close_session(never_opened) == quern::Refusal::NO_SESSION,
            "a session never opened refuses calls and closing");
     quern::close_session(session);
 }
@@ -477,9 +477,9 @@ void check_refusals() {
 
 struct Reentry {
     quern::Session* session;
-    quern::Outcome call;
-    quern::Outcome close;
-    quern::Outcome open;
+    quern::Refusal call;
+    quern::Refusal close;
+    quern::Refusal open;
     quern::VariableAccess get;
     quern::VariableAccess set;
     Host* host;
@@ -487,17 +487,17 @@ struct Reentry {
 
 void try_everything(Reentry& reentry) {
     double value = 0;
-    reentry.call = quern::session_call(*reentry.session, "tick").outcome;
+    reentry.call = quern::session_call(*reentry.session, "tick").refusal;
     reentry.close = quern::close_session(*reentry.session);
-    reentry.open = quern::open_session(*reentry.session, reentry.host->config);
+    reentry.open = quern::open_session(*reentry.session, reentry.host->config).refusal;
     reentry.get = quern::get_variable(*reentry.session, "count", &value);
     reentry.set = quern::set_variable(*reentry.session, "count", 99);
 }
 
-quern::HostResult reenter(const double*, int, double* result, quern::HostCall& call) noexcept {
-    try_everything(*static_cast<Reentry*>(call.user));
+quern::HostResult reenter(const double*, int, double* result, quern::HostCall* call) noexcept {
+    try_everything(*static_cast<Reentry*>(call->user));
     *result = 0;
-    return quern::HostResult::VALUE;
+    return QUERN_HOST_VALUE;
 }
 
 bool reentering_hook(void* user) {
@@ -520,16 +520,16 @@ void check_reentry() {
             host.config.hook = reentering_hook;
             host.config.hook_interval = 1;
         }
-        quern::Outcome opened = quern::open_session(session, host.config);
+        quern::Outcome opened = quern::open_session(session, host.config).outcome;
         if (from_hook) {
-            expect(opened == quern::Outcome::FINISHED && reentry.call == quern::Outcome::SESSION_BUSY,
+            expect(opened == quern::Outcome::FINISHED && reentry.call == quern::Refusal::SESSION_BUSY,
                    "a session refuses its hook's use while its main program runs");
         }
         reentry = Reentry{&session, {}, {}, {}, {}, {}, &host};
         quern::CallResult result = quern::session_call(session, "reentry");
         expect(result.outcome == quern::Outcome::FINISHED && result.value == 0, what, host.output);
-        expect(reentry.call == quern::Outcome::SESSION_BUSY && reentry.close == quern::Outcome::SESSION_BUSY &&
-                   reentry.open == quern::Outcome::SESSION_OPEN && reentry.get == quern::VariableAccess::SESSION_BUSY &&
+        expect(reentry.call == quern::Refusal::SESSION_BUSY && reentry.close == quern::Refusal::SESSION_BUSY &&
+                   reentry.open == quern::Refusal::SESSION_OPEN && reentry.get == quern::VariableAccess::SESSION_BUSY &&
                    reentry.set == quern::VariableAccess::SESSION_BUSY,
                what, "a session used from its own callback is not refused");
         expect(session.is_open() && quern::session_call(session, "tick").outcome == quern::Outcome::FINISHED, what,
@@ -546,7 +546,7 @@ void check_host_memory() {
     host.config.record_memory = storage;
     host.config.record_memory_size = sizeof storage;
     quern::Session session;
-    expect(quern::open_session(session, host.config) == quern::Outcome::FINISHED, "a session in the host's memory");
+    expect(quern::open_session(session, host.config).outcome == quern::Outcome::FINISHED, "a session in the host's memory");
     for (int i = 0; i < 10; i++) quern::session_call(session, "tick");
     expect(quern::session_call(session, "tick").value == 11, "its calls keep their state in that memory");
 
@@ -558,7 +558,7 @@ void check_host_memory() {
                intruder.output == "REXX ERROR: RECORD MEMORY IN USE\n",
            "a run in an open session's memory is refused", intruder.output);
     quern::Session second;
-    expect(quern::open_session(second, intruder.config) == quern::Outcome::NOT_STARTED && !second.is_open(),
+    expect(quern::open_session(second, intruder.config).outcome == quern::Outcome::NOT_STARTED && !second.is_open(),
            "so is a second session");
     expect(quern::session_call(session, "tick").value == 12, "the session is unharmed");
 
@@ -571,7 +571,7 @@ void check_host_memory() {
     Host small(COUNTER_SCRIPT);
     small.config.record_memory = storage;
     small.config.record_memory_size = sizeof storage - 1;
-    expect(quern::open_session(second, small.config) == quern::Outcome::NOT_STARTED &&
+    expect(quern::open_session(second, small.config).outcome == quern::Outcome::NOT_STARTED &&
                small.output == "REXX ERROR: RECORD MEMORY TOO SMALL\n" && !second.is_open(),
            "too small memory is refused", small.output);
 }
@@ -601,7 +601,7 @@ void check_two_threads() {
             config.main_args = &start;
             config.main_arg_count = 1;
             quern::Session session;
-            if (quern::open_session(session, config) != quern::Outcome::FINISHED) wrong[t]++;
+            if (quern::open_session(session, config).outcome != quern::Outcome::FINISHED) wrong[t]++;
             double expected = start;
             for (int i = 1; i <= 300; i++) {
                 const double n = i % 17;
@@ -612,7 +612,7 @@ void check_two_threads() {
             double total = 0;
             if (quern::get_variable(session, "total", &total) != quern::VariableAccess::DONE || total != expected)
                 wrong[t]++;
-            if (quern::close_session(session) != quern::Outcome::FINISHED) wrong[t]++;
+            if (quern::close_session(session) != quern::Refusal::ACCEPTED) wrong[t]++;
         });
     }
     for (std::thread& thread : threads) thread.join();
@@ -666,7 +666,7 @@ void check_exit_with_lost_output() {
                std::strcmp(host.report.message, "REXX ERROR: CONSOLE WRITE FAILED") == 0,
            "EXIT whose output is lost at the last flush is an error", describe(host.report));
     host.take();
-    expect(quern::session_call(session, "tick").outcome == quern::Outcome::SESSION_ENDED && host.output.empty(),
+    expect(quern::session_call(session, "tick").refusal == quern::Refusal::SESSION_ENDED && host.output.empty(),
            "and it has ended the session: the next call is refused", host.output);
     quern::close_session(session);
 }
@@ -714,7 +714,7 @@ void check_promises_between_calls() {
         quern::RunReport before = host.report;
         std::memset(host.report.message, 'x', 8);
         before = host.report;
-        expect(quern::open_session(session, host.config) == quern::Outcome::SESSION_OPEN && host.output.empty() &&
+        expect(quern::open_session(session, host.config).refusal == quern::Refusal::SESSION_OPEN && host.output.empty() &&
                    std::memcmp(&before, &host.report, sizeof before) == 0,
                "open_session on an open session is refused with nothing written", host.output);
         expect(quern::session_call(session, "get").value == 5, "and the session is as it was");
@@ -735,10 +735,10 @@ int32_t failing_read(void* context, int32_t offset, char* buffer, int32_t size) 
     return reader.inner.read(reader.inner.context, offset, buffer, size);
 }
 
-quern::HostResult break_reader(const double*, int, double* result, quern::HostCall& call) noexcept {
-    static_cast<FailingLater*>(call.data)->reads = 0;
+quern::HostResult break_reader(const double*, int, double* result, quern::HostCall* call) noexcept {
+    static_cast<FailingLater*>(call->data)->reads = 0;
     *result = 0;
-    return quern::HostResult::VALUE;
+    return QUERN_HOST_VALUE;
 }
 
 // An error in a call whose place cannot be found, because the script can
@@ -796,10 +796,10 @@ void check_handle_moves_and_closes() {
     host.config.record_memory_size = sizeof memory;
     {
         quern::Session first;
-        expect(quern::open_session(first, host.config) == quern::Outcome::FINISHED, "a session opens in host memory");
+        expect(quern::open_session(first, host.config).outcome == quern::Outcome::FINISHED, "a session opens in host memory");
         quern::Session second(std::move(first));
         expect(!first.is_open() && second.is_open() && quern::session_call(second, "get").value == 7 &&
-                   quern::session_call(first, "get").outcome == quern::Outcome::NO_SESSION,
+                   quern::session_call(first, "get").refusal == quern::Refusal::NO_SESSION,
                "a moved session answers through its new handle alone");
         quern::Session third;
         third = std::move(second);
@@ -807,21 +807,23 @@ void check_handle_moves_and_closes() {
                "a session moves by assignment too");
     }
     quern::Session again;
-    expect(quern::open_session(again, host.config) == quern::Outcome::FINISHED,
+    expect(quern::open_session(again, host.config).outcome == quern::Outcome::FINISHED,
            "a handle that goes away closes its session: the memory takes the next", host.take());
     // Moving an open session onto an open handle closes the handle's own.
     quern::Session other;
     Host other_host("say 'other'\n");
     quern::open_session(other, other_host.config);
     again = std::move(other);
-    expect(again.is_open() && !other.is_open() && quern::open_session(other, host.config) == quern::Outcome::FINISHED,
+    expect(again.is_open() && !other.is_open() && quern::open_session(other, host.config).outcome == quern::Outcome::FINISHED,
            "assigning onto an open handle closes its session first");
     quern::close_session(other);
     quern::close_session(again);
     expect(std::string(quern::outcome_name(quern::Outcome::BUDGET_EXHAUSTED)) == "BUDGET_EXHAUSTED" &&
-               std::string(quern::outcome_name(quern::Outcome::NOT_A_PROCEDURE)) == "NOT_A_PROCEDURE" &&
-               std::string(quern::outcome_name(static_cast<quern::Outcome>(200))) == "UNKNOWN",
-           "each outcome has its name");
+               std::string(quern::refusal_name(quern::Refusal::NOT_A_PROCEDURE)) == "NOT_A_PROCEDURE" &&
+               std::string(quern::refusal_name(quern::Refusal::ACCEPTED)) == "ACCEPTED" &&
+               std::string(quern::outcome_name(static_cast<quern::Outcome>(200))) == "UNKNOWN" &&
+               std::string(quern::refusal_name(static_cast<quern::Refusal>(200))) == "UNKNOWN",
+           "each outcome and each refusal has its name");
 }
 
 // A procedure looked up once and called by its handle, as by its name.
@@ -829,15 +831,15 @@ void check_calls_by_handle() {
     Host host("count = 0\ntick:\n  count = count + 1\n  return count\nadd: procedure\n  arg a, b\n  return a + b\n");
     quern::Session session;
     quern::ProcedureHandle tick{}, add{}, missing{};
-    expect(quern::find_procedure(session, "tick", &tick) == quern::Outcome::NO_SESSION,
+    expect(quern::find_procedure(session, "tick", &tick) == quern::Refusal::NO_SESSION,
            "a session not open finds no procedure");
     quern::open_session(session, host.config);
-    expect(quern::find_procedure(session, "TICK", &tick) == quern::Outcome::FINISHED &&
-               quern::find_procedure(session, "add", &add) == quern::Outcome::FINISHED,
+    expect(quern::find_procedure(session, "TICK", &tick) == quern::Refusal::ACCEPTED &&
+               quern::find_procedure(session, "add", &add) == quern::Refusal::ACCEPTED,
            "procedures are found once, in any case");
-    expect(quern::find_procedure(session, "reset", &missing) == quern::Outcome::NOT_A_PROCEDURE &&
-               quern::find_procedure(session, "max", &missing) == quern::Outcome::NOT_A_PROCEDURE &&
-               quern::find_procedure(session, nullptr, &missing) == quern::Outcome::NOT_A_PROCEDURE,
+    expect(quern::find_procedure(session, "reset", &missing) == quern::Refusal::NOT_A_PROCEDURE &&
+               quern::find_procedure(session, "max", &missing) == quern::Refusal::NOT_A_PROCEDURE &&
+               quern::find_procedure(session, nullptr, &missing) == quern::Refusal::NOT_A_PROCEDURE,
            "a name that is no procedure is refused when it is looked up");
     quern::session_call(session, tick);
     const double values[] = {2, 40};
@@ -845,18 +847,18 @@ void check_calls_by_handle() {
     quern::CallResult second = quern::session_call(session, tick);
     expect(sum.outcome == quern::Outcome::FINISHED && sum.value == 42 && second.value == 2,
            "a handle calls its procedure, with arguments, as the name does");
-    expect(quern::session_call(session, missing).outcome == quern::Outcome::NOT_A_PROCEDURE &&
-               quern::session_call(session, add, values, quern::limits::MAX_CALL_ARGS + 1).outcome ==
-                   quern::Outcome::BAD_ARGUMENTS,
+    expect(quern::session_call(session, missing).refusal == quern::Refusal::NOT_A_PROCEDURE &&
+               quern::session_call(session, add, values, quern::limits::MAX_CALL_ARGS + 1).refusal ==
+                   quern::Refusal::BAD_ARGUMENTS,
            "a refused look-up's handle and too many arguments are refused");
     Host other_host("other:\n  return 0\n");
     quern::Session other;
     quern::open_session(other, other_host.config);
-    expect(quern::session_call(other, tick).outcome == quern::Outcome::NOT_A_PROCEDURE,
+    expect(quern::session_call(other, tick).refusal == quern::Refusal::NOT_A_PROCEDURE,
            "another session's handle is refused");
     quern::close_session(other);
     quern::close_session(session);
-    expect(quern::session_call(session, tick).outcome == quern::Outcome::NO_SESSION, "a closed session refuses it");
+    expect(quern::session_call(session, tick).refusal == quern::Refusal::NO_SESSION, "a closed session refuses it");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // held in memory through quern::run, with a console that writes into a
 // buffer, and checks what each run wrote and returned. Exits 0 when every
 // case holds, 1 otherwise (naming the cases that failed).
-#include <quern.h>
+#include <quern.hpp>
 
 #include <cstdio>
 #include <cstring>

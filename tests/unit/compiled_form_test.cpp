@@ -36,7 +36,7 @@ struct Pass {
 // An assignment runs as a statement, and its value is its target's.
 std::vector<Pass> passes_of(const std::string& text, Read read, int passes = 4, int32_t depth_before = 0) {
     static TextInterpreter host;
-    static const std::atomic<bool> no_stop{false};
+    static const quern::StopFlag no_stop = {0};
     Interpreter& interp = host.place(text);
     interp.stop_request = &no_stop;
     VariableTable& vars = *interp.current_frame->vars;

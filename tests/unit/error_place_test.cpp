@@ -103,7 +103,7 @@ struct Placed {
 Placed run_for_place(const std::string& text, uint64_t step_budget, bool stopped) {
     Placed placed{};
     MemoryScript script;
-    std::atomic<bool> stop{stopped};
+    quern::StopFlag stop = {stopped ? 1 : 0};
     Config config{};
     config.reader = memory_reader(script, text.data(), (int32_t)text.size());
     config.console.write = append;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "quern.h"
+#include "quern.hpp"
 #include "script_file_helpers.h"
 
 using namespace quern;

@@ -218,7 +218,7 @@ TEST(ProcedureIndex, ReadFailureAndAStoppedScan) {
     source_open(source, {failing_read, nullptr}, nullptr);
     EXPECT_FALSE(scan_procedures(source, table, &error));
     EXPECT_STREQ(error, "SCRIPT READ ERROR");
-    std::atomic<bool> stop{true};
+    quern::StopFlag stop = {1};
     source_open(source, {endless_read, nullptr}, &stop);
     EXPECT_FALSE(scan_procedures(source, table, &error));
     EXPECT_STREQ(error, "STOPPED BY HOST");

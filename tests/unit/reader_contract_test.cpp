@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "quern.h"
+#include "quern.hpp"
 
 using namespace quern;
 

@@ -254,7 +254,7 @@ TEST(ScriptSource, AReaderOutsideTheContractIsAReadError) {
 
 TEST(ScriptSource, TheStopRequestEndsALongPass) {
     VirtualScript script{(int64_t)INT32_MAX};
-    std::atomic<bool> stop{true};
+    quern::StopFlag stop = {1};
     ScriptSource source;
     source_open(source, {VirtualScript::read, &script}, &stop);
     char line[SOURCE_LINE_SIZE];

@@ -11,7 +11,7 @@
 
 #include "host/banner.h"
 #include "interp/recovery.h"
-#include "quern.h"
+#include "quern.hpp"
 #include "recovery_helpers.h"
 #include "text_interpreter.h"
 
@@ -64,7 +64,7 @@ RunOutcome run_text(const std::string& text, uint64_t step_budget = 0) {
     config.step_budget = step_budget;
     config.report = &report;
     Outcome outcome = run(config);
-    EXPECT_EQ(report.outcome, outcome);
+    EXPECT_EQ(outcome_of(report), outcome);
     return finish(outcome, console, report.exit_value);
 }
 
@@ -201,7 +201,7 @@ TEST(RunDriver, CreationErrorsArePrintedAndTheRunDoesNotStart) {
     // The host's stop request ends the label scan of a script whose reader
     // never finds its end.
     CapturedConsole console;
-    std::atomic<bool> stop{true};
+    quern::StopFlag stop = {1};
     Config config = {};
     config.reader = {endless_read, nullptr};
     config.console = console.console;
@@ -350,9 +350,9 @@ TEST(RunDriver, TheRecordInTheHostsMemory) {
 // one that is cleared again lets the next run go.
 TEST(RunDriver, StopRequestBeforeTheRun) {
     const std::string text = "say 'never'\n";
-    std::atomic<bool> stop{true};
+    quern::StopFlag stop = {1};
     for (bool stopped : {true, false}) {
-        stop = stopped;
+        quern::request_stop(stop, stopped);
         CapturedConsole console;
         MemoryScript script;
         RunReport report;
@@ -363,7 +363,7 @@ TEST(RunDriver, StopRequestBeforeTheRun) {
         config.report = &report;
         RunOutcome run = finish(quern::run(config), console);
         EXPECT_EQ(run.outcome, stopped ? Outcome::STOPPED : Outcome::FINISHED);
-        EXPECT_EQ(report.outcome, run.outcome);
+        EXPECT_EQ(outcome_of(report), run.outcome);
         EXPECT_EQ(run.output, stopped ? "REXX ERROR: STOPPED BY HOST\n" : "never\n");
         EXPECT_STREQ(report.message, stopped ? "REXX ERROR: STOPPED BY HOST" : "");
     }
