@@ -371,6 +371,43 @@ int main() {
     for (std::thread& thread : threads) thread.join();
     expect(wrong[0] == 0 && wrong[1] == 0, "one script in memory serves two threads' runs at once");
 
+    // A registered name is the table's own: the caller's text may change or
+    // go away after the registration.
+    {
+        quern::HostFunction copy_rows[1];
+        quern::HostFunctions table{copy_rows, 1, 0};
+        char name[16];
+        std::snprintf(name, sizeof name, "%s", "scaled");
+        const double three = 3;
+        expect(quern::register_function(table, name, 1, 1, scaled, const_cast<double*>(&three)) ==
+                   quern::Registration::DONE,
+               "a name in a buffer of the host's registers");
+        std::snprintf(name, sizeof name, "%s", "clobbered");
+        Run copied = run_script("say scaled(14)\n", [&](quern::Config& config) { config.functions = &table; });
+        expect(copied.outcome == quern::Outcome::FINISHED && copied.output == "42\n",
+               "a registered name is copied into the table", copied.output);
+    }
+
+    // The report names each call in progress, innermost first, with the
+    // line where each stands.
+    {
+        Run chain = run_script("say 'start'\nx = outer(2)\nexit\nouter: procedure\n  arg n\n  return inner(n) + 1\n"
+                               "inner: procedure\n  arg n\n  return n / 0\n");
+        const quern::RunReport& report = chain.report;
+        expect(chain.outcome == quern::Outcome::ERROR && report.call_count == 3 &&
+                   std::strcmp(report.calls[0].procedure, "INNER") == 0 && report.calls[0].file_line == 9 &&
+                   std::strcmp(report.calls[1].procedure, "OUTER") == 0 && report.calls[1].file_line == 6 &&
+                   std::strcmp(report.calls[2].procedure, "MAIN") == 0 && report.calls[2].file_line == 2 &&
+                   report.file_line == 9 && std::strcmp(report.procedure, "INNER") == 0,
+               "the report gives the chain of calls", chain.output);
+        Run in_main = run_script("say 1 / 0\n");
+        expect(in_main.report.call_count == 1 && std::strcmp(in_main.report.calls[0].procedure, "MAIN") == 0 &&
+                   in_main.report.calls[0].file_line == 1,
+               "an error in the main program has a chain of one");
+        Run finished = run_script("say 1\n");
+        expect(finished.report.call_count == 0, "a run that finishes has no chain");
+    }
+
     if (failures == 0) std::printf("contract host: every case holds\n");
     return failures == 0 ? 0 : 1;
 }

@@ -5,9 +5,9 @@
 # (run_package_host.cmake). Any step that fails fails the test.
 #
 #   cmake -DSOURCE_DIR=<quern source> -DBUILD_DIR=<its build> -DHOST_SOURCE=<tests/package>
-#         -DWORK_DIR=<scratch dir> -DCXX=<compiler> -DGENERATOR=<generator>
+#         -DWORK_DIR=<scratch dir> -DCXX=<compiler> -DCC=<C compiler> -DGENERATOR=<generator>
 #         [-DMAKE_PROGRAM=<make>] [-DCONFIG=<build type>] -P find_package_test.cmake
-foreach(var SOURCE_DIR BUILD_DIR HOST_SOURCE WORK_DIR CXX GENERATOR)
+foreach(var SOURCE_DIR BUILD_DIR HOST_SOURCE WORK_DIR CXX CC GENERATOR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "find_package_test.cmake needs -D${var}=...")
   endif()
@@ -50,7 +50,7 @@ if(MAKE_PROGRAM)
   set(make_args -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
 endif()
 step("Configuring the tiny host" ${CMAKE_COMMAND} -S ${HOST_SOURCE} -B ${WORK_DIR}/host -G ${GENERATOR}
-     -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=${CONFIG} ${make_args}
+     -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_C_COMPILER=${CC} -DCMAKE_BUILD_TYPE=${CONFIG} ${make_args}
      -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
 
 # The package found is the one just installed, not another on the system.
