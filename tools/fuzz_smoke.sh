@@ -33,7 +33,7 @@ if ! libfuzzer_works; then
   fi
 fi
 
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUERN_FUZZ=ON -DQUERN_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target script_fuzzer differential_fuzzer number_format_fuzzer fixed_notation_fuzzer \
   text_to_double_fuzzer >/dev/null

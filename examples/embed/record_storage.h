@@ -1,7 +1,19 @@
-// The memory of the run's record, one run at a time (record_storage.cpp).
-#pragma once
+/* The memory of the run's record, one run at a time (record_storage.c). */
+#ifndef QUERN_EMBED_RECORD_STORAGE_H
+#define QUERN_EMBED_RECORD_STORAGE_H
 
-#include <cstddef>
+#include <stddef.h>
+#include <stdint.h>
 
-extern unsigned char quern_record[];
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+extern uint64_t quern_record[];
 extern const size_t quern_record_bytes;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -218,7 +218,7 @@ __attribute__((noinline)) void print_report(const quern::RunReport& report) {
     Line line = {};
     put(line, "run ");
     put(line, OUTCOMES[(int)report.outcome]);
-    if (report.outcome == quern::Outcome::EXITED) {
+    if (quern::outcome_of(report) == quern::Outcome::EXITED) {
         put(line, " ");
         put_signed(line, report.exit_value);
     }
@@ -243,19 +243,19 @@ __attribute__((noinline)) void print_board(const Board& state) {
     print(line);
 }
 
-// How one event's call ended: its outcome, its value or none, and the
-// count the script keeps.
+// How one event's call ended: its outcome or why it was refused, its value
+// or none, and the count the script keeps.
 __attribute__((noinline)) void print_event(const Event& event, const quern::CallResult& result, double presses) {
-    static const char* const OUTCOMES[] = {"FINISHED",   "EXITED",        "ERROR",          "STOPPED",
-                                           "BUDGET EXHAUSTED", "NOT STARTED", "NO SESSION", "SESSION OPEN",
-                                           "SESSION ENDED", "SESSION BUSY", "NOT A PROCEDURE", "BAD ARGUMENTS"};
+    static const char* const OUTCOMES[] = {"FINISHED", "EXITED", "ERROR", "STOPPED", "BUDGET EXHAUSTED", "NOT STARTED"};
+    static const char* const REFUSALS[] = {"ACCEPTED",      "NO SESSION",   "SESSION OPEN",   "SESSION ENDED",
+                                           "SESSION BUSY", "NOT A PROCEDURE", "BAD ARGUMENTS"};
     Line line = {};
     put(line, "event ");
     put(line, event.procedure);
     put(line, "(");
     put_signed(line, (int32_t)event.argument);
     put(line, "): ");
-    put(line, OUTCOMES[(int)result.outcome]);
+    put(line, result.accepted() ? OUTCOMES[(int)result.outcome] : REFUSALS[(int)result.refusal]);
     if (result.has_value) {
         put(line, ", value ");
         put_signed(line, (int32_t)result.value);
@@ -266,9 +266,9 @@ __attribute__((noinline)) void print_event(const Event& event, const quern::Call
     print(line);
 }
 
-__attribute__((noinline)) void print_session_end(quern::Outcome closed, double presses, double uptime) {
+__attribute__((noinline)) void print_session_end(quern::Refusal closed, double presses, double uptime) {
     Line line = {};
-    put(line, closed == quern::Outcome::FINISHED ? "session closed: " : "session not closed: ");
+    put(line, closed == quern::Refusal::ACCEPTED ? "session closed: " : "session not closed: ");
     put_signed(line, (int32_t)presses);
     put(line, " presses in ");
     put_signed(line, (int32_t)uptime);
@@ -283,7 +283,7 @@ __attribute__((noinline)) bool run_events(quern::RunReport& report) {
     // Each event's call has a budget of its own, and the hook.
     quern::Config config = board_config(script, EVENT_SCRIPT, (int32_t)(sizeof EVENT_SCRIPT - 1), 1000, report);
     quern::Session session;
-    if (quern::open_session(session, config) != quern::Outcome::FINISHED) {
+    if (quern::open_session(session, config).outcome != quern::Outcome::FINISHED) {
         quern::close_session(session);
         return false;
     }

@@ -142,7 +142,7 @@ struct VirtualScript {
         const VirtualScript& script = *static_cast<const VirtualScript*>(context);
         if (offset >= script.size) return 0;
         int32_t given = (int32_t)std::min<int64_t>(size, script.size - offset);
-        for (int32_t i = 0; i < given; i++) buffer[i] = (offset + i) % 100 == 99 ? '\n' : 'x';
+        for (int32_t i = 0; i < given; i++) buffer[i] = ((int64_t)offset + i) % 100 == 99 ? '\n' : 'x';
         return given;
     }
 };
