@@ -13,6 +13,7 @@
 //                             (1023 characters)
 //   expression depth     16   parentheses, signs and argument lists open
 //   nesting depth        16   statements in progress, across all frames
+//   script block         64   bytes of the script read from flash at once
 //
 // With these a run's record takes 6528 bytes on a 32-bit ARM, and the
 // deepest run the profile allows about 8.2 KiB of stack on a Cortex-M0
@@ -28,3 +29,4 @@
 #define QUERN_SOURCE_BUFFER_SIZE 1024
 #define QUERN_MAX_EXPRESSION_DEPTH 16
 #define QUERN_MAX_NESTING_DEPTH 16
+#define QUERN_SCRIPT_BLOCK_SIZE 64

@@ -45,6 +45,11 @@
 #ifndef QUERN_SOURCE_BUFFER_SIZE
 #define QUERN_SOURCE_BUFFER_SIZE 4096
 #endif
+// Bytes of the script asked of the host's reader at once and kept in the
+// record: a script no larger is read once for the whole run.
+#ifndef QUERN_SCRIPT_BLOCK_SIZE
+#define QUERN_SCRIPT_BLOCK_SIZE 256
+#endif
 // Parentheses, prefix signs and argument lists open at once inside
 // expressions (counted across calls): bounds an expression's native stack.
 #ifndef QUERN_MAX_EXPRESSION_DEPTH
@@ -99,6 +104,7 @@ constexpr int MAX_VARIABLES = QUERN_MAX_VARIABLES;
 constexpr int MAX_EXPOSED = QUERN_MAX_EXPOSED;
 constexpr int MAX_NAME_LENGTH = QUERN_MAX_NAME_LENGTH;
 constexpr int SOURCE_BUFFER_SIZE = QUERN_SOURCE_BUFFER_SIZE;
+constexpr int SCRIPT_BLOCK_SIZE = QUERN_SCRIPT_BLOCK_SIZE;
 constexpr int MAX_EXPRESSION_DEPTH = QUERN_MAX_EXPRESSION_DEPTH;
 constexpr int MAX_NESTING_DEPTH = QUERN_MAX_NESTING_DEPTH;
 
@@ -118,6 +124,7 @@ static_assert(MAX_NAME_LENGTH >= 11 && MAX_NAME_LENGTH <= 249, "QUERN_MAX_NAME_L
 // Positions, lines and columns in a text are 16-bit.
 static_assert(SOURCE_BUFFER_SIZE >= SOURCE_LINE_SIZE && SOURCE_BUFFER_SIZE <= 65535,
               "QUERN_SOURCE_BUFFER_SIZE: 256 to 65535");
+static_assert(SCRIPT_BLOCK_SIZE >= 16 && SCRIPT_BLOCK_SIZE <= 65536, "QUERN_SCRIPT_BLOCK_SIZE: 16 to 65536");
 static_assert(MAX_EXPRESSION_DEPTH >= 4 && MAX_EXPRESSION_DEPTH <= 1000, "QUERN_MAX_EXPRESSION_DEPTH: 4 to 1000");
 static_assert(QUERN_REPLAY_TOKENS >= 16 && QUERN_REPLAY_TOKENS <= 2700, "QUERN_REPLAY_TOKENS: 16 to 2700");
 static_assert(QUERN_REPLAY_FORM_BYTES >= 0 && QUERN_REPLAY_FORM_BYTES <= 65520 && QUERN_REPLAY_FORM_BYTES % 8 == 0,

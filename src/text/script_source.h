@@ -41,9 +41,6 @@ constexpr int32_t LINE_STOPPED = -4;  // the host's stop request came during a l
 // so) can be stopped; the passes over a script of ordinary size never look.
 constexpr int32_t STOP_CHECKS_FROM = 64 * 1024;
 
-// Bytes asked of the reader at once. A block serves many line reads, and a
-// small script is read once: every later pass finds it in the block.
-constexpr int32_t SCRIPT_BLOCK_SIZE = 256;
 
 struct ScriptSource {
     Reader reader;
