@@ -139,6 +139,13 @@ static int32_t read_pieces(void* context, int32_t offset, char* buffer, int32_t 
     return given;
 }
 
+static int32_t endless(void* context, int32_t offset, char* buffer, int32_t size) {
+    int32_t i;
+    (void)context, (void)offset;
+    for (i = 0; i < size; i++) buffer[i] = i % 32 == 31 ? '\n' : ' ';
+    return size;
+}
+
 static void check_readers(void) {
     static const char text[] = "say 'one'\nsay two()\nexit\ntwo:\nreturn 2\n";
     Pieces bytewise = {text, 1, 0};
@@ -180,6 +187,19 @@ static void check_readers(void) {
     config.reader = quern_memory_reader(NULL, text, 5);
     run.outcome = quern_run(&config);
     expect(run.outcome == QUERN_NOT_STARTED, "a memory reader over no script is refused");
+    {
+        /* A reader that never finds the script's end: the stop flag ends
+         * the label scan, past its first 64 KiB. */
+        quern_stop_flag stop = {0};
+        config = config_for(&run, &script, "");
+        config.reader.read = endless;
+        config.reader.context = NULL;
+        config.stop_request = &stop;
+        quern_request_stop(&stop, true);
+        run.outcome = quern_run(&config);
+        expect(run.outcome == QUERN_NOT_STARTED && strcmp(run.report.message, "REXX ERROR: STOPPED BY HOST") == 0,
+               "the stop flag ends the scan of a script without end");
+    }
     config.reader.read = NULL;
     run.outcome = quern_run(&config);
     expect(run.outcome == QUERN_NOT_STARTED && strcmp(run.report.message, "REXX ERROR: SCRIPT READER INCOMPLETE") == 0,
