@@ -36,7 +36,7 @@ void fill_call_chain(Interpreter& interp, RunReport& report) {
         copy_report_name(call.procedure, interp.procedures.entries[frame->procedure].name);
         if (frame == innermost) {
             call.file_line = report.file_line;
-        } else if (frame == interp.frames && interp.session_state != SESSION_NONE) {
+        } else if (frame == interp.frames && interp.session_busy == SESSION_CALL_RUNNING) {
             call.file_line = 0;
         } else {
             int32_t column = 0;

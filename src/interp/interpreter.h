@@ -106,13 +106,20 @@ struct Interpreter {
     // A session's own state (session.cpp), kept from its opening to its
     // closing; zero, and never looked at, in a plain run.
     uint8_t session_state;      // a SessionState
-    uint8_t session_busy;       // its main program or a call is running: the session takes no other use
+    uint8_t session_busy;       // a SessionBusy: while not 0 the session takes no other use
     uint8_t session_procedure;  // the row of the procedure the host's call runs (its
                                 // values wait in call_args, where the call binds them)
     uint8_t session_has_value;  // that call's RETURN gave a value, session_value
     double session_value;
     uint64_t session_step_budget;  // each call's own budget, as the config gave it (0: none)
     RunReport* session_report;     // where the main program's and each call's report goes, or null
+};
+
+// What a session is running.
+enum SessionBusy : uint8_t {
+    SESSION_IDLE = 0,
+    SESSION_MAIN_RUNNING = 1,  // its main program, at the opening
+    SESSION_CALL_RUNNING = 2,  // a call of the host's: the main program stands nowhere
 };
 
 // Where a session stands between its calls.

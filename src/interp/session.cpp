@@ -148,10 +148,10 @@ extern "C" quern_call_result quern_open_session(quern_session* session, const qu
     // uses the session while its main program runs finds it busy.
     session->record = interp;
 
-    interp->session_busy = 1;
+    interp->session_busy = SESSION_MAIN_RUNNING;
     Outcome outcome = run_prepared_main_program(*interp, config->report);
     interp->signal = SIGNAL_NONE;
-    interp->session_busy = 0;
+    interp->session_busy = SESSION_IDLE;
     if (outcome == Outcome::NOT_STARTED) {
         session->record = nullptr;
         release_record(interp);
@@ -172,7 +172,7 @@ const ProcedureEntry* named_procedure(Interpreter& interp, const char* name) {
 // Runs the procedure at `index` of the script as the host's call.
 quern_call_result call_procedure_at(Interpreter* interp, int32_t index, const double* args, int32_t arg_count) {
     if (arg_count < 0 || arg_count > MAX_CALL_ARGS || (arg_count > 0 && !args)) return refused(QUERN_BAD_ARGUMENTS);
-    interp->session_busy = 1;
+    interp->session_busy = SESSION_CALL_RUNNING;
     interp->session_procedure = (uint8_t)index;
     for (int32_t i = 0; i < arg_count; i++) interp->call_args[i] = args[i];
     interp->call_arg_count = arg_count;
@@ -182,7 +182,7 @@ quern_call_result call_procedure_at(Interpreter* interp, int32_t index, const do
     // The report's place is found in the frame the call stopped in.
     outcome = finish_run(*interp, outcome, reported, interp->session_report);
     return_to_main_program(*interp, 0);
-    interp->session_busy = 0;
+    interp->session_busy = SESSION_IDLE;
     const bool has_value = outcome == Outcome::FINISHED && interp->session_has_value;
     return accepted(outcome, has_value, has_value ? interp->session_value : 0);
 }

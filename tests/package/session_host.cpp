@@ -863,7 +863,42 @@ void check_calls_by_handle() {
 
 }  // namespace
 
+// The report's chain of calls: in the main program at the opening, every
+// frame has its line; in a call of the host's, the main program stands
+// nowhere (line 0) below the procedures.
+void check_call_chain() {
+    const char* script =
+        "x = outer(0)\n"
+        "outer: procedure\n"
+        "  arg n\n"
+        "  return inner(n)\n"
+        "inner: procedure\n"
+        "  arg n\n"
+        "  return 1 / n\n";
+    Host host(script);
+    quern::Session session;
+    quern::CallResult opened = quern::open_session(session, host.config);
+    const quern::RunReport& report = host.report;
+    expect(opened.outcome == quern::Outcome::ERROR && report.call_count == 3 &&
+               std::strcmp(report.calls[2].procedure, "MAIN") == 0 && report.calls[2].file_line == 1 &&
+               std::strcmp(report.calls[1].procedure, "OUTER") == 0 && report.calls[1].file_line == 4 &&
+               std::strcmp(report.calls[0].procedure, "INNER") == 0 && report.calls[0].file_line == 7,
+           "the main program's failure at the opening has its chain", describe(report));
+    const double zero = 0;
+    quern::CallResult called = quern::session_call(session, "outer", &zero, 1);
+    expect(called.outcome == quern::Outcome::ERROR && report.call_count == 3 &&
+               std::strcmp(report.calls[2].procedure, "MAIN") == 0 && report.calls[2].file_line == 0 &&
+               std::strcmp(report.calls[1].procedure, "OUTER") == 0 && report.calls[1].file_line == 4 &&
+               std::strcmp(report.calls[0].procedure, "INNER") == 0 && report.calls[0].file_line == 7,
+           "a call's failure has its chain, the main program at no line", describe(report));
+    const double one = 1;
+    quern::CallResult fine = quern::session_call(session, "outer", &one, 1);
+    expect(fine.outcome == quern::Outcome::FINISHED && fine.value == 1 && report.call_count == 0,
+           "a call that returns has no chain");
+}
+
 int main() {
+    check_call_chain();
     check_calls_as_from_the_main_program();
     check_state_between_calls();
     check_openings();
