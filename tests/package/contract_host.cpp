@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -103,6 +104,16 @@ int main() {
         expect(exited.outcome == quern::Outcome::EXITED, "EXIT ends the run as EXITED", text);
     }
     expect(run_script("exit 0 - 1000\n").report.exit_value == -1000, "EXIT -1000 is reported as its value");
+    // Beyond the signed 32-bit range, or NaN, EXIT's value is 0, as the
+    // console program's status has it; the range's ends are themselves.
+    for (const char* beyond : {"exit 2147483648\n", "exit 1E10\n", "exit 0 - 2147483649\n"}) {
+        Run exited = run_script(beyond);
+        expect(exited.outcome == quern::Outcome::EXITED && exited.report.exit_value == 0,
+               "EXIT beyond the signed 32-bit range reports 0", beyond);
+    }
+    expect(run_script("exit 2147483647\n").report.exit_value == INT32_MAX &&
+               run_script("exit 0 - 2147483648\n").report.exit_value == INT32_MIN,
+           "EXIT at the ends of the signed 32-bit range reports them");
     expect(run_script("say 1 / 0\n").outcome == quern::Outcome::ERROR, "an error is ERROR");
     expect(run_script("say 'done'\n").outcome == quern::Outcome::FINISHED, "a normal end is FINISHED");
 
