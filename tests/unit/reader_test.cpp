@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,46 @@ TEST(ScriptSource, ShortReadsGiveTheSameLines) {
     ASSERT_EQ(whole.size(), 4u);
     EXPECT_EQ(whole[0], "say 1\n");
     EXPECT_EQ(whole[3], "last");
+}
+
+// What the line pieces of a text are: at most 255 bytes, up to and
+// including a line feed, a CR LF at a piece's end given as LF.
+std::vector<std::string> reference_pieces(const std::string& text, size_t from) {
+    std::vector<std::string> pieces;
+    while (from < text.size()) {
+        size_t length = 0;
+        while (length < (size_t)SOURCE_LINE_SIZE - 1 && from + length < text.size()) {
+            if (text[from + length++] == '\n') break;
+        }
+        std::string piece = text.substr(from, length);
+        if (piece.size() > 1 && piece.compare(piece.size() - 2, 2, "\r\n") == 0) piece.replace(piece.size() - 2, 2, "\n");
+        pieces.push_back(piece);
+        from += length;
+    }
+    return pieces;
+}
+
+TEST(ScriptSource, PiecesMatchTheReferenceForAnyTextReadAndStart) {
+    std::mt19937 random(20270104);
+    const char alphabet[] = {'a', ' ', '\n', '\r', '\0', 'z'};
+    for (int trial = 0; trial < 400; trial++) {
+        std::string text;
+        size_t size = random() % 900;
+        for (size_t i = 0; i < size; i++) {
+            // Long runs without a line feed now and then, so pieces reach 255.
+            text += trial % 5 == 0 ? 'q' : alphabet[random() % sizeof alphabet];
+        }
+        PieceReader reader{text, (int32_t)(1 + random() % 300)};
+        ScriptSource source;
+        source_open(source, {PieceReader::read, &reader}, nullptr);
+        size_t from = text.empty() ? 0 : random() % (text.size() + 1);
+        source_seek(source, (int32_t)from);
+        std::vector<std::string> lines = lines_of(source);
+        EXPECT_EQ(lines, reference_pieces(text, from)) << "trial " << trial << ", piece " << reader.piece;
+        // A second pass from the start, after the first, gives the whole text.
+        source_seek(source, 0);
+        EXPECT_EQ(lines_of(source), reference_pieces(text, 0)) << "trial " << trial;
+    }
 }
 
 TEST(ScriptSource, AReadOnceDoneIsNotAskedAgain) {
