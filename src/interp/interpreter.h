@@ -14,8 +14,8 @@
 #include "library/builtins.h"
 #include "library/number_format.h"
 #include "quern.hpp"
-#include "text/script_source.h"
 #include "text/procedure_index.h"
+#include "text/script_source.h"
 
 namespace quern {
 

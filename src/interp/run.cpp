@@ -39,7 +39,6 @@ const quern_stop_flag never_stopped = {0};
     stop_with_error(interp, text);
 }
 
-
 // A record in the host's memory carries this key, made from its own
 // address, while its run goes on: a run handed that memory again (from a
 // host function, say) finds it there and is refused before it writes

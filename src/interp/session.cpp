@@ -14,12 +14,12 @@
 
 namespace quern {
 
-// The record a C handle holds, and the handle's setting.
+namespace {
+
+// The record a handle holds: null for a closed handle, or no handle.
 Interpreter* record_of(const quern_session* session) {
     return session ? static_cast<Interpreter*>(session->record) : nullptr;
 }
-
-namespace {
 
 // The main program's place, nothing pending and `statements` statements in
 // progress: before a call (one, as for a call statement of the main

@@ -5,6 +5,8 @@
 
 namespace quern {
 
+namespace {
+
 int32_t memory_read(void* context, int32_t offset, char* buffer, int32_t size) {
     const MemoryScript& script = *static_cast<const MemoryScript*>(context);
     if (offset < 0) return READ_ERROR;
@@ -14,6 +16,7 @@ int32_t memory_read(void* context, int32_t offset, char* buffer, int32_t size) {
     return given;
 }
 
+}  // namespace
 
 const char* refuse_memory_script(const Reader& reader) {
     if (reader.read != memory_read) return nullptr;

@@ -159,20 +159,20 @@ static void check_readers(void) {
            "a reader that gives a byte at a time");
 
     {
-        Pieces failing = {text, 64, QUERN_READ_ERROR};
-        Pieces too_many = {text, 64, 100000};
-        config = config_for(&run, &script, "");
-        config.reader.read = read_pieces;
-        config.reader.context = &failing;
-        run.outcome = quern_run(&config);
-        expect(run.outcome == QUERN_NOT_STARTED && strcmp(run.output.text, "REXX ERROR: SCRIPT READ ERROR\n") == 0,
-               "a failing reader is a read error");
-        config = config_for(&run, &script, "");
-        config.reader.read = read_pieces;
-        config.reader.context = &too_many;
-        run.outcome = quern_run(&config);
-        expect(run.outcome == QUERN_NOT_STARTED && strcmp(run.output.text, "REXX ERROR: SCRIPT READ ERROR\n") == 0,
-               "a reader that gives more than asked is a read error");
+        /* A failure, and more bytes than asked. */
+        static const int32_t lies[] = {QUERN_READ_ERROR, 100000};
+        size_t i;
+        for (i = 0; i < sizeof lies / sizeof lies[0]; i++) {
+            Pieces liar = {text, 64, 0};
+            liar.lie = lies[i];
+            config = config_for(&run, &script, "");
+            config.reader.read = read_pieces;
+            config.reader.context = &liar;
+            run.outcome = quern_run(&config);
+            expect(run.outcome == QUERN_NOT_STARTED &&
+                       strcmp(run.output.text, "REXX ERROR: SCRIPT READ ERROR\n") == 0,
+                   "a failing reader, or one that gives more than asked, is a read error");
+        }
     }
 
     config = config_for(&run, &script, "");

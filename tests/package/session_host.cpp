@@ -879,18 +879,20 @@ void check_call_chain() {
     quern::Session session;
     quern::CallResult opened = quern::open_session(session, host.config);
     const quern::RunReport& report = host.report;
-    expect(opened.outcome == quern::Outcome::ERROR && report.call_count == 3 &&
-               std::strcmp(report.calls[2].procedure, "MAIN") == 0 && report.calls[2].file_line == 1 &&
-               std::strcmp(report.calls[1].procedure, "OUTER") == 0 && report.calls[1].file_line == 4 &&
-               std::strcmp(report.calls[0].procedure, "INNER") == 0 && report.calls[0].file_line == 7,
-           "the main program's failure at the opening has its chain", describe(report));
+    // The chain as the report gives it: each call's procedure and line,
+    // innermost first.
+    auto chain = [&report] {
+        std::string text;
+        for (int32_t i = 0; i < report.call_count; i++)
+            text += std::string(report.calls[i].procedure) + ":" + std::to_string(report.calls[i].file_line) + " ";
+        return text;
+    };
+    expect(opened.outcome == quern::Outcome::ERROR && chain() == "INNER:7 OUTER:4 MAIN:1 ",
+           "the main program's failure at the opening has its chain", chain());
     const double zero = 0;
     quern::CallResult called = quern::session_call(session, "outer", &zero, 1);
-    expect(called.outcome == quern::Outcome::ERROR && report.call_count == 3 &&
-               std::strcmp(report.calls[2].procedure, "MAIN") == 0 && report.calls[2].file_line == 0 &&
-               std::strcmp(report.calls[1].procedure, "OUTER") == 0 && report.calls[1].file_line == 4 &&
-               std::strcmp(report.calls[0].procedure, "INNER") == 0 && report.calls[0].file_line == 7,
-           "a call's failure has its chain, the main program at no line", describe(report));
+    expect(called.outcome == quern::Outcome::ERROR && chain() == "INNER:7 OUTER:4 MAIN:0 ",
+           "a call's failure has its chain, the main program at no line", chain());
     const double one = 1;
     quern::CallResult fine = quern::session_call(session, "outer", &one, 1);
     expect(fine.outcome == quern::Outcome::FINISHED && fine.value == 1 && report.call_count == 0,
