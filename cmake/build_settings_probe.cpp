@@ -32,8 +32,7 @@ namespace {
     'M', 'A', 'X', '_', 'E', 'X', 'P', 'R', 'E', 'S', 'S', 'I', 'O', 'N', '_', 'D', 'E', 'P', 'T', 'H'
 #define QUERN_PROBE_NAME_MAX_NESTING_DEPTH \
     'M', 'A', 'X', '_', 'N', 'E', 'S', 'T', 'I', 'N', 'G', '_', 'D', 'E', 'P', 'T', 'H'
-#define QUERN_PROBE_NAME_REPLAY 'R', 'E', 'P', 'L', 'A', 'Y'
-#define QUERN_PROBE_NAME_REPLAY_TOKENS 'R', 'E', 'P', 'L', 'A', 'Y', '_', 'T', 'O', 'K', 'E', 'N', 'S'
+#define QUERN_PROBE_NAME_CODE_AREA_SIZE 'C', 'O', 'D', 'E', '_', 'A', 'R', 'E', 'A', '_', 'S', 'I', 'Z', 'E'
 #define QUERN_PROBE_NAME_ALLOCATE_RECORD 'A', 'L', 'L', 'O', 'C', 'A', 'T', 'E', '_', 'R', 'E', 'C', 'O', 'R', 'D'
 
 QUERN_PROBE(RECORD_SIZE, sizeof(quern::Interpreter))
@@ -47,8 +46,7 @@ QUERN_PROBE(MAX_NAME_LENGTH, QUERN_MAX_NAME_LENGTH)
 QUERN_PROBE(SOURCE_BUFFER_SIZE, QUERN_SOURCE_BUFFER_SIZE)
 QUERN_PROBE(MAX_EXPRESSION_DEPTH, QUERN_MAX_EXPRESSION_DEPTH)
 QUERN_PROBE(MAX_NESTING_DEPTH, QUERN_MAX_NESTING_DEPTH)
-QUERN_PROBE(REPLAY, QUERN_REPLAY)
-QUERN_PROBE(REPLAY_TOKENS, QUERN_REPLAY_TOKENS)
+QUERN_PROBE(CODE_AREA_SIZE, QUERN_CODE_AREA_SIZE)
 QUERN_PROBE(ALLOCATE_RECORD, QUERN_ALLOCATE_RECORD)
 
 }  // namespace

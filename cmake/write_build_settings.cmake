@@ -4,7 +4,7 @@
 #   cmake -DPROBE=<probe object> -DOUTPUT=<header> -P write_build_settings.cmake
 file(STRINGS "${PROBE}" lines REGEX "QPROBE:[A-Z_]+=[0-9]+")
 set(names RECORD_SIZE RECORD_ALIGNMENT MAX_CALL_FRAMES MAX_CALL_ARGS MAX_PROCEDURES MAX_VARIABLES MAX_EXPOSED
-          MAX_NAME_LENGTH SOURCE_BUFFER_SIZE MAX_EXPRESSION_DEPTH MAX_NESTING_DEPTH REPLAY REPLAY_TOKENS
+          MAX_NAME_LENGTH SOURCE_BUFFER_SIZE MAX_EXPRESSION_DEPTH MAX_NESTING_DEPTH CODE_AREA_SIZE
           ALLOCATE_RECORD)
 foreach(name ${names})
   string(REGEX MATCH "QPROBE:${name}=([0-9]+)" found "${lines}")
@@ -24,8 +24,8 @@ set(text "/* The settings this build of the quern core was made with, written by
 #ifndef QUERN_CONFIG_H
 #define QUERN_CONFIG_H
 
-/* The build's replay setting, for code that must match the core's. */
-#define QUERN_BUILT_WITH_REPLAY ${REPLAY}
+/* The build's code area, for code that must match the core's. */
+#define QUERN_BUILT_CODE_AREA_SIZE ${CODE_AREA_SIZE}
 
 /* One run's record (what quern_record_size() and quern_record_alignment()
  * return), and the same size in 8-byte words. */
@@ -43,8 +43,7 @@ set(text "/* The settings this build of the quern core was made with, written by
 #define QUERN_LIMIT_SOURCE_BUFFER_SIZE ${SOURCE_BUFFER_SIZE} /* one procedure's text, its terminator included */
 #define QUERN_LIMIT_MAX_EXPRESSION_DEPTH ${MAX_EXPRESSION_DEPTH} /* parentheses, signs and argument lists open at once */
 #define QUERN_LIMIT_MAX_NESTING_DEPTH ${MAX_NESTING_DEPTH} /* statements in progress at once */
-#define QUERN_LIMIT_REPLAY ${REPLAY} /* token replay */
-#define QUERN_LIMIT_REPLAY_TOKENS ${REPLAY_TOKENS} /* tokens of one text replay keeps */
+#define QUERN_LIMIT_CODE_AREA_SIZE ${CODE_AREA_SIZE} /* bytes of compiled code a run keeps (0: none) */
 #define QUERN_LIMIT_ALLOCATE_RECORD ${ALLOCATE_RECORD} /* a run given no memory allocates its record */
 
 #endif /* QUERN_CONFIG_H */

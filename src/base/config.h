@@ -62,28 +62,15 @@
 #define QUERN_MAX_NESTING_DEPTH 100
 #endif
 
-// Token replay, a speed option that trades a fixed amount of memory per
-// frame for scanning each token of a text once: every later scan at the
-// same place, and every pass over code that is not run, replays what the
-// first one found, and a procedure's text stays loaded between calls. On
-// by default, as the console program and a core installed on a PC have it;
-// a board with little RAM turns it off in its own settings (both firmware
-// examples do). This is the one place of the default: CMake's option of the
-// same name only passes a choice through, and quern_config.h tells an
-// installed core's users which they got.
-#ifndef QUERN_REPLAY
-#define QUERN_REPLAY 1
-#endif
-// Tokens of one text that replay can keep; the rest of a longer text is
-// scanned as without replay.
-#ifndef QUERN_REPLAY_TOKENS
-#define QUERN_REPLAY_TOKENS 1024
-#endif
-// Bytes per text, with replay, for the compiled forms of its conditions,
-// expressions and assignments (8 bytes, then 16 per operand or operator);
-// one whose form does not fit is evaluated from its tokens.
-#ifndef QUERN_REPLAY_FORM_BYTES
-#define QUERN_REPLAY_FORM_BYTES 8192
+// Bytes of the record kept for compiled code: each procedure is compiled
+// at its first call and its code kept for the rest of the run, so later
+// calls neither read its text again nor scan it. A procedure whose code
+// does not fit, or that the compiler does not take, runs from its tokens.
+// 0 keeps no code: everything runs from the tokens. The console program
+// and a core installed on a PC have the default; each firmware example
+// names its own size in its settings.
+#ifndef QUERN_CODE_AREA_SIZE
+#define QUERN_CODE_AREA_SIZE 49152
 #endif
 
 // Where a run's record comes from when the host hands it no memory
@@ -126,9 +113,9 @@ static_assert(SOURCE_BUFFER_SIZE >= SOURCE_LINE_SIZE && SOURCE_BUFFER_SIZE <= 65
               "QUERN_SOURCE_BUFFER_SIZE: 256 to 65535");
 static_assert(SCRIPT_BLOCK_SIZE >= 16 && SCRIPT_BLOCK_SIZE <= 65536, "QUERN_SCRIPT_BLOCK_SIZE: 16 to 65536");
 static_assert(MAX_EXPRESSION_DEPTH >= 4 && MAX_EXPRESSION_DEPTH <= 1000, "QUERN_MAX_EXPRESSION_DEPTH: 4 to 1000");
-static_assert(QUERN_REPLAY_TOKENS >= 16 && QUERN_REPLAY_TOKENS <= 2700, "QUERN_REPLAY_TOKENS: 16 to 2700");
-static_assert(QUERN_REPLAY_FORM_BYTES >= 0 && QUERN_REPLAY_FORM_BYTES <= 65520 && QUERN_REPLAY_FORM_BYTES % 8 == 0,
-              "QUERN_REPLAY_FORM_BYTES: 0 to 65520, a multiple of 8");
+// Code words are indexed in 32 bits and places in 16 bits of a procedure's side data.
+static_assert(QUERN_CODE_AREA_SIZE >= 0 && QUERN_CODE_AREA_SIZE <= 16777216 && QUERN_CODE_AREA_SIZE % 8 == 0,
+              "QUERN_CODE_AREA_SIZE: 0 to 16 MiB, a multiple of 8");
 static_assert(MAX_NESTING_DEPTH >= 4 && MAX_NESTING_DEPTH <= 1000, "QUERN_MAX_NESTING_DEPTH: 4 to 1000");
 static_assert(QUERN_ALLOCATE_RECORD == 0 || QUERN_ALLOCATE_RECORD == 1, "QUERN_ALLOCATE_RECORD: 0 or 1");
 

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "base/names.h"
+#include "interp/code_runner.h"
+#include "interp/compiler.h"
 #include "interp/host_functions.h"
 #include "interp/statements.h"
 #include "interp/tokens.h"
@@ -23,21 +25,16 @@ struct PendingSignal {
     uint8_t has_return_value;
 };
 
-// PROCEDURE [EXPOSE name [,] ...]: copies each exposed variable in by value.
-void enter_private_scope(Interpreter& interp, CallFrame& frame, VariableTable& caller_vars) {
-    advance(interp);  // PROCEDURE
-    if (!accept(interp, TOK_EXPOSE)) return;
-    while (current_token(interp).type == TOK_IDENTIFIER) {
-        if (frame.exposed_count == MAX_EXPOSED) runtime_error(interp, "TOO MANY EXPOSED VARIABLES", nullptr);
-        const char* name = current_token(interp).text;
-        strcpy(frame.exposed[frame.exposed_count++], name);
-        Variable* outer = find_variable(name, caller_vars);
-        Variable* inner = find_or_create_variable(interp, name, *frame.vars);
-        if (outer) inner->value = outer->value;
-        advance(interp);
-        accept(interp, TOK_COMMA);
-    }
+}  // namespace
+
+void expose_variable(Interpreter& interp, CallFrame& frame, VariableTable& caller_vars, const char* name) {
+    strcpy(frame.exposed[frame.exposed_count++], name);
+    Variable* outer = find_variable(name, caller_vars);
+    Variable* inner = find_or_create_variable(interp, name, *frame.vars);
+    if (outer) inner->value = outer->value;
 }
+
+namespace {
 
 void copy_back_exposed(Interpreter& interp, CallFrame& frame, VariableTable& caller_vars) {
     for (int32_t i = 0; i < frame.exposed_count; i++) {
@@ -53,12 +50,18 @@ struct Callee {
     const HostFunction* host;
 };
 
+// The callee's name in upper case: from code, its own characters; from the
+// tokens, scanned again where it stands in the caller's text.
+const char* upper_name_of(Interpreter& interp, CallName name, char (&room)[MAX_NAME_LENGTH + 1]) {
+    return name.text ? name.text : stream_name_at(interp.current_frame->stream, name.place, room);
+}
+
 // Finds the callee by its name in upper case and, for a procedure, checks
 // that a frame is free for it; neither ends the run. Kept apart so the
 // upper-case copy of the name is not on the stack while the callee runs.
-[[gnu::noinline]] Callee find_callee(Interpreter& interp, NamePlace name) {
+[[gnu::noinline]] Callee find_callee(Interpreter& interp, CallName name) {
     char room[MAX_NAME_LENGTH + 1];
-    const char* upper = stream_name_at(interp.current_frame->stream, name, room);
+    const char* upper = upper_name_of(interp, name, room);
     if (const ProcedureEntry* entry = find_procedure(interp.procedures, upper)) {
         if (call_depth(interp) >= MAX_CALL_FRAMES - 1) runtime_error(interp, "CALL STACK OVERFLOW", upper);
         return {entry, nullptr};
@@ -68,16 +71,16 @@ struct Callee {
 }
 
 // A host function's refusal, naming the function as the script wrote it.
-[[gnu::noinline, noreturn]] void host_refusal(Interpreter& interp, const char* message, NamePlace name) {
+[[gnu::noinline, noreturn]] void host_refusal(Interpreter& interp, const char* message, CallName name) {
     char room[MAX_NAME_LENGTH + 1];
-    const char* upper = stream_name_at(interp.current_frame->stream, name, room);
+    const char* upper = upper_name_of(interp, name, room);
     runtime_error(interp, message, upper);
 }
 
 // A handler's own reason for refusing, as the message of a runtime error:
 // cut to its room and at its first control character, so the report stays
 // one line; an empty one names the function instead.
-[[gnu::noinline, noreturn]] void host_own_refusal(Interpreter& interp, char* text, NamePlace name) {
+[[gnu::noinline, noreturn]] void host_own_refusal(Interpreter& interp, char* text, CallName name) {
     text[HOST_REFUSAL_SIZE - 1] = '\0';
     for (char* c = text; *c; c++) {
         if ((unsigned char)*c < 0x20 || *c == 0x7F) {
@@ -92,7 +95,7 @@ struct Callee {
 // A host function takes no frame: its handler runs with the argument values
 // and gives back a value, none, one of the two refusals built-ins give, or
 // a refusal in its own words.
-[[gnu::noinline]] bool call_host_function(Interpreter& interp, const HostFunction& function, NamePlace name,
+[[gnu::noinline]] bool call_host_function(Interpreter& interp, const HostFunction& function, CallName name,
                                           const double* args, int arg_count, double* value) {
     if (arg_count < function.min_args || arg_count > function.max_args)
         host_refusal(interp, "BAD FUNCTION ARGUMENTS", name);
@@ -125,12 +128,22 @@ bool run_callee(Interpreter& interp, CallFrame& frame, const double* args, int a
     interp.current_frame = &frame;
     if (call_depth(interp) > interp.deepest_call) interp.deepest_call = call_depth(interp);
 
-    // The first token is what follows the label's colon on its own line.
-    advance(interp);
-    if (current_token(interp).type == TOK_PROCEDURE) enter_private_scope(interp, frame, *caller->vars);
-    else frame.vars = caller->vars;
-
-    run_block(interp, true);
+    const ProcedureCode& code = interp.code.procedures[frame.procedure];
+    if (code.state == CODE_READY) {
+        if (!code.private_scope) frame.vars = caller->vars;
+        run_code(interp, frame, code);
+    } else {
+        frame.code = nullptr;
+        // The first token is what follows the label's colon on its own line.
+        advance(interp);
+        if (current_token(interp).type == TOK_PROCEDURE) {
+            read_private_scope(interp, [&](const char* name) { expose_variable(interp, frame, *caller->vars, name); });
+        } else {
+            frame.vars = caller->vars;
+        }
+        Evaluate sink{interp};
+        run_block(interp, sink, true);
+    }
     if (interp.signal == SIGNAL_RETURN) interp.signal = SIGNAL_NONE;
 
     copy_back_exposed(interp, frame, *caller->vars);
@@ -164,16 +177,29 @@ bool run_callee(Interpreter& interp, CallFrame& frame, const double* args, int a
     return has_value;
 }
 
-// Reads the callee's text into the frame's stream, the cursor at its start.
-// A stream that keeps its text and holds this one from the last call in
-// this frame is used again: the script does not change while it runs, so
-// the text would be the same.
+// Makes the callee ready to run: its code when it has some (made at its
+// first call, when the compiler takes it), else its text in the frame's
+// stream, the cursor at its start. A frame that holds the text from its
+// last call keeps it: the script does not change while it runs.
 void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
     frame.procedure = (uint8_t)index;
-    if (stream_restart_held_text(frame.stream, index + 1)) return;
+    ProcedureCode& code = interp.code.procedures[index];
+    if (code.state == CODE_READY) return;
+    if (frame.text_row == index + 1) {
+        stream_rewind(frame.stream, Cursor{});
+        return;
+    }
+    frame.text_row = 0;
     const char* load_error = nullptr;
     if (!load_procedure(interp.script, interp.procedures, index, frame.stream, &load_error))
         runtime_error(interp, load_error, nullptr);
+    frame.text_row = index + 1;
+    // The main program called as a procedure runs from its tokens: its code
+    // is the top level's.
+    if (code.state == CODE_NOT_TRIED) {
+        if (index != 0) compile_procedure(interp, frame, code, false);
+        else code.state = CODE_REFUSED;
+    }
 }
 
 // A call of the procedure in row `row`: a fresh frame in the next slot, the
@@ -195,9 +221,9 @@ void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
 
 }  // namespace
 
-void no_return_value(Interpreter& interp, NamePlace name) {
+void no_return_value(Interpreter& interp, CallName name) {
     char room[MAX_NAME_LENGTH + 1];
-    const char* upper = stream_name_at(interp.current_frame->stream, name, room);
+    const char* upper = upper_name_of(interp, name, room);
     runtime_error(interp, "NO RETURN VALUE", upper);
 }
 
@@ -205,7 +231,7 @@ bool call_procedure_row(Interpreter& interp, int32_t row, const double* args, in
     return enter_procedure(interp, row, args, arg_count, value);
 }
 
-bool call_procedure(Interpreter& interp, NamePlace name, const double* args, int arg_count, double* value) {
+bool call_procedure(Interpreter& interp, CallName name, const double* args, int arg_count, double* value) {
     Callee callee = find_callee(interp, name);
     if (callee.host) return call_host_function(interp, *callee.host, name, args, arg_count, value);
     return enter_procedure(interp, (int32_t)(callee.procedure - interp.procedures.entries), args, arg_count, value);

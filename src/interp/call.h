@@ -4,6 +4,7 @@
 #pragma once
 
 #include "interp/interpreter.h"
+#include "interp/tokens.h"
 
 namespace quern {
 
@@ -12,11 +13,20 @@ namespace quern {
 // runs, not a copy of the name, which would take a name's room of stack at
 // every level; the name is scanned again when it is needed.
 
+// A callee's name: from the tokens, where it stands in the caller's text;
+// from code, its characters in upper case (`text`, else null).
+struct CallName {
+    NamePlace place;
+    const char* text;
+    CallName(NamePlace at) : place(at), text(nullptr) {}
+    explicit CallName(const char* upper) : place{0}, text(upper) {}
+};
+
 // Runs the named procedure (or host function) with the given argument
 // values. Returns true, with the value, when the body ended with RETURN and
 // an expression (or the host function gave a value); false when it ended
 // without one. Errors end the run.
-bool call_procedure(Interpreter& interp, NamePlace name, const double* args, int arg_count, double* value);
+bool call_procedure(Interpreter& interp, CallName name, const double* args, int arg_count, double* value);
 
 // Runs the procedure in row `row` of the procedure table, called from the
 // current frame (which the caller has checked is not the last) with the
@@ -24,6 +34,24 @@ bool call_procedure(Interpreter& interp, NamePlace name, const double* args, int
 bool call_procedure_row(Interpreter& interp, int32_t row, const double* args, int arg_count, double* value);
 
 // "NO RETURN VALUE NAME": a call in an expression whose callee gave no value.
-[[noreturn, gnu::noinline, gnu::cold]] void no_return_value(Interpreter& interp, NamePlace name);
+[[noreturn, gnu::noinline, gnu::cold]] void no_return_value(Interpreter& interp, CallName name);
+
+// PROCEDURE [EXPOSE name [,] ...], PROCEDURE current: hands each exposed
+// name to `expose` (the token path copies the variable in, the compiler
+// makes code that will).
+template <class Expose> void read_private_scope(Interpreter& interp, Expose expose) {
+    advance(interp);  // PROCEDURE
+    if (!accept(interp, TOK_EXPOSE)) return;
+    int count = 0;
+    while (current_token(interp).type == TOK_IDENTIFIER) {
+        if (count++ == MAX_EXPOSED) runtime_error(interp, "TOO MANY EXPOSED VARIABLES", nullptr);
+        expose(current_token(interp).text);
+        advance(interp);
+        accept(interp, TOK_COMMA);
+    }
+}
+
+// Copies the caller's variable `name` in by value, as PROCEDURE EXPOSE does.
+void expose_variable(Interpreter& interp, CallFrame& frame, VariableTable& caller_vars, const char* name);
 
 }  // namespace quern

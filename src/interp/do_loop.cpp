@@ -1,9 +1,12 @@
-// DO ... END: the block and the only loop. A loop repeats its body by
-// moving the cursor back to where its head was noted and scanning again;
-// WHILE and UNTIL conditions are re-read from the text at every test.
+// DO ... END: the block and the only loop. From the tokens, a loop repeats
+// its body by moving the cursor back to where its head was noted and
+// scanning again; WHILE and UNTIL conditions are re-read from the text at
+// every test. In code, the body is made once and jumped back to, and the
+// loop's values live in a slot of the code runner.
 #include <cstring>
 
 #include "base/names.h"
+#include "interp/emitter.h"
 #include "interp/evaluator.h"
 #include "interp/statements.h"
 #include "interp/tokens.h"
@@ -15,18 +18,23 @@ namespace {
 enum DoKind { DO_COUNTED, DO_WHILE, DO_UNTIL, DO_FOREVER };
 enum TailKind { TAIL_NONE, TAIL_WHILE, TAIL_UNTIL };
 
-struct DoLoop {
+// What the head of a counted loop says: which parts it has (known from its
+// text) and, from the tokens, the values.
+template <class S> struct DoLoop {
     DoKind kind;
-    Variable* control;
+    typename S::Target control;
+    bool has_control;
     double limit;
     bool has_limit;
     double step;
+    bool has_step;
     double count;
     bool has_count;
     TailKind tail;
     StreamMark condition_at;  // just behind the WHILE or UNTIL of a tail
     StreamMark head;          // just behind the head's last token: where each pass starts
     int64_t iterations;  // wide enough for any count a double can name in practice
+    int slot;            // in code: the loop's slot
 };
 
 // The cursor just behind the current token.
@@ -44,51 +52,45 @@ void expect_head_end(Interpreter& interp) {
     if (!ends_line(current_token(interp).type)) runtime_error(interp, "BAD DO CLAUSE", nullptr);
 }
 
-// Whether the loop with this control variable is the one a LEAVE or
-// ITERATE names; a loop without one never matches a name.
-bool signal_names_other_loop(const Interpreter& interp, const DoLoop& loop) {
-    if (interp.loop_name[0] == '\0') return false;
-    return !loop.control || !same_name(interp.loop_name, loop.control->name);
-}
-
-bool passes_limit(const DoLoop& loop) {
-    double v = loop.control->value;
-    return loop.step < 0 ? v < loop.limit : v > loop.limit;  // a NaN step counts as upward
-}
-
-// Evaluates the condition whose text begins at `at`, then puts the cursor
-// and the current token back exactly as they were.
-bool eval_saved_condition(Interpreter& interp, const StreamMark& at) {
-    StreamMark here = save_cursor(interp);
-    Token kept = current_token(interp);
+// The condition whose text begins at `at`, then the cursor and the current
+// token put back exactly as they were: evaluated, or made into code.
+template <class S> typename S::Value eval_saved_condition(Interpreter& interp, S& sink, const StreamMark& at) {
+    TokenPlace here = token_place(interp);
     go_to(interp, at);
-    bool result = eval_condition(interp) != 0;
-    stream_rewind(interp.current_frame->stream, here);
-    current_token(interp) = kept;
+    auto result = eval_condition(interp, sink);
+    go_back_to(interp, here);
     return result;
 }
 
-void read_counted_head(Interpreter& interp, DoLoop& loop) {
+template <class S> void read_counted_head(Interpreter& interp, S& sink, DoLoop<S>& loop) {
     if (current_token(interp).type == TOK_IDENTIFIER && peek_token_type(interp) == TOK_EQUAL) {
-        eval_assignment(interp, &loop.control);
+        eval_assignment(interp, sink, &loop.control);
+        loop.has_control = true;
     } else {
-        loop.count = eval_expression(interp);
+        auto count = eval_expression(interp, sink);
+        if constexpr (S::emits) sink.loop_value(OP_LOOP_COUNT, loop.slot);
+        else loop.count = count;
         loop.has_count = true;
     }
-    bool has_step = false;
     while (!ends_line(current_token(interp).type)) {
         TokenType type = current_token(interp).type;
         if (type == TOK_TO && !loop.has_limit) {
             advance(interp);
-            loop.limit = eval_expression(interp);
+            auto limit = eval_expression(interp, sink);
+            if constexpr (S::emits) sink.loop_value(OP_LOOP_LIMIT, loop.slot);
+            else loop.limit = limit;
             loop.has_limit = true;
-        } else if (type == TOK_BY && !has_step) {
+        } else if (type == TOK_BY && !loop.has_step) {
             advance(interp);
-            loop.step = eval_expression(interp);
-            has_step = true;
+            auto step = eval_expression(interp, sink);
+            if constexpr (S::emits) sink.loop_value(OP_LOOP_STEP_BY, loop.slot);
+            else loop.step = step;
+            loop.has_step = true;
         } else if (type == TOK_FOR && !loop.has_count) {
             advance(interp);
-            loop.count = eval_expression(interp);
+            auto count = eval_expression(interp, sink);
+            if constexpr (S::emits) sink.loop_value(OP_LOOP_COUNT, loop.slot);
+            else loop.count = count;
             loop.has_count = true;
         } else if (type == TOK_WHILE || type == TOK_UNTIL) {
             loop.tail = type == TOK_WHILE ? TAIL_WHILE : TAIL_UNTIL;
@@ -102,100 +104,179 @@ void read_counted_head(Interpreter& interp, DoLoop& loop) {
 }
 
 // Whether a counted loop may start; the head's line end is accepted either way.
-bool counted_loop_starts(Interpreter& interp, DoLoop& loop) {
+bool counted_loop_starts(Interpreter& interp, DoLoop<Evaluate>& loop) {
+    Evaluate sink{interp};
     if (loop.step == 0) loop.step = 1;
     loop.head = save_cursor(interp);
     bool starts = true;
-    if (loop.control && loop.has_limit && passes_limit(loop)) starts = false;
+    if (loop.control && loop.has_limit && passes_limit(loop.control, loop.limit, loop.step)) starts = false;
     if (starts && loop.has_count && !(loop.count > 0)) starts = false;
     accept(interp, TOK_END_OF_LINE);
-    if (starts && loop.tail == TAIL_WHILE) starts = eval_saved_condition(interp, loop.condition_at);
+    if (starts && loop.tail == TAIL_WHILE) starts = eval_saved_condition(interp, sink, loop.condition_at) != 0;
     return starts;
 }
 
 // End of a pass of a counted loop: true when another pass follows.
-bool counted_loop_continues(Interpreter& interp, DoLoop& loop) {
-    if (loop.tail == TAIL_UNTIL && eval_saved_condition(interp, loop.condition_at)) return false;
+bool counted_loop_continues(Interpreter& interp, DoLoop<Evaluate>& loop) {
+    Evaluate sink{interp};
+    if (loop.tail == TAIL_UNTIL && eval_saved_condition(interp, sink, loop.condition_at) != 0) return false;
     if (loop.control) {
         loop.control->value += loop.step;
-        if (loop.has_limit && passes_limit(loop)) return false;
+        if (loop.has_limit && passes_limit(loop.control, loop.limit, loop.step)) return false;
     }
     loop.iterations++;
     if (loop.has_count && !((double)loop.iterations < loop.count)) return false;
-    if (loop.tail == TAIL_WHILE && !eval_saved_condition(interp, loop.condition_at)) return false;
+    if (loop.tail == TAIL_WHILE && eval_saved_condition(interp, sink, loop.condition_at) == 0) return false;
     return true;
+}
+
+void run_loop(Interpreter& interp, Evaluate& sink, DoLoop<Evaluate>& loop) {
+    for (;;) {
+        count_step(interp);
+        run_block(interp, sink, false);
+        if (interp.signal == SIGNAL_RETURN) break;
+        if (interp.signal == SIGNAL_LEAVE || interp.signal == SIGNAL_ITERATE) {
+            if (signal_names_other_loop(interp, loop.control)) break;
+            bool leave = interp.signal == SIGNAL_LEAVE;
+            interp.signal = SIGNAL_NONE;
+            interp.loop_name[0] = '\0';
+            if (leave) break;
+        }
+        if (loop.kind == DO_COUNTED) {
+            if (!counted_loop_continues(interp, loop)) break;
+            go_to(interp, loop.head);
+        } else if (loop.kind == DO_FOREVER) {
+            go_to(interp, loop.head);
+        } else {
+            go_to(interp, loop.head);
+            bool condition = eval_condition(interp, sink) != 0;
+            expect_head_end(interp);
+            accept(interp, TOK_END_OF_LINE);
+            bool again = loop.kind == DO_WHILE ? condition : !condition;
+            if (!again) {
+                skip_block(interp);
+                break;
+            }
+        }
+    }
+}
+
+void execute_loop(Interpreter& interp, Evaluate& sink, TokenType type) {
+    DoLoop<Evaluate> loop = {};
+    loop.step = 1;
+    bool runs = true;
+    if (type == TOK_FOREVER) {
+        loop.kind = DO_FOREVER;
+        advance(interp);
+        expect_head_end(interp);
+        loop.head = save_cursor(interp);
+        accept(interp, TOK_END_OF_LINE);
+    } else if (type == TOK_WHILE || type == TOK_UNTIL) {
+        loop.kind = type == TOK_WHILE ? DO_WHILE : DO_UNTIL;
+        loop.head = save_cursor(interp);
+        advance(interp);
+        if (loop.kind == DO_WHILE) {
+            runs = eval_condition(interp, sink) != 0;
+            expect_head_end(interp);
+        } else {
+            skip_to_line_end(interp);  // the first pass is not tested
+        }
+        accept(interp, TOK_END_OF_LINE);
+    } else {
+        loop.kind = DO_COUNTED;
+        read_counted_head(interp, sink, loop);
+        runs = counted_loop_starts(interp, loop);
+    }
+    if (!runs) skip_block(interp);
+    else run_loop(interp, sink, loop);
+}
+
+// The code of a loop's body and what ends each pass, the loop's slot
+// holding its values: LEAVE, ITERATE and RETURN reach it as the signal the
+// token path sees, tested after the body. Every way out stands on the same
+// END: the body's, where the pass of a loop that does not start or ends by
+// its WHILE or UNTIL lands too.
+void emit_loop(Interpreter& interp, Emit& sink, TokenType type) {
+    DoLoop<Emit> loop = {};
+    loop.slot = sink.open_loop();
+    JumpChain out = NO_JUMP;   // to the END
+    uint32_t test = 0;         // a WHILE or UNTIL loop's test
+    if (type == TOK_FOREVER) {
+        loop.kind = DO_FOREVER;
+        advance(interp);
+        expect_head_end(interp);
+        accept(interp, TOK_END_OF_LINE);
+    } else if (type == TOK_WHILE || type == TOK_UNTIL) {
+        // Every test reads the same tokens, from the head: the first pass
+        // of a DO UNTIL jumps over it.
+        loop.kind = type == TOK_WHILE ? DO_WHILE : DO_UNTIL;
+        JumpChain to_body = loop.kind == DO_UNTIL ? sink.jump_chain(OP_JUMP, NO_JUMP) : NO_JUMP;
+        test = sink.here();
+        advance(interp);
+        eval_condition(interp, sink);
+        expect_head_end(interp);
+        out = sink.jump_chain(loop.kind == DO_WHILE ? OP_JUMP_IF_FALSE : OP_JUMP_IF_TRUE, out);
+        accept(interp, TOK_END_OF_LINE);
+        sink.land(to_body);
+    } else {
+        loop.kind = DO_COUNTED;
+        read_counted_head(interp, sink, loop);
+        uint8_t flags = (uint8_t)((loop.has_control ? LOOP_HAS_CONTROL : 0) | (loop.has_limit ? LOOP_HAS_LIMIT : 0) |
+                                  (loop.has_step ? LOOP_HAS_STEP : 0) | (loop.has_count ? LOOP_HAS_COUNT : 0));
+        out = sink.loop_begin(loop.slot, flags, out);
+        accept(interp, TOK_END_OF_LINE);
+        if (loop.tail == TAIL_WHILE) {
+            eval_saved_condition(interp, sink, loop.condition_at);
+            out = sink.jump_chain(OP_JUMP_IF_FALSE, out);
+        }
+    }
+    // A loop that does not start passes over its body to the END.
+    TokenPlace body = token_place(interp);
+    skip_block(interp);
+    TokenPlace skipped_end = token_place(interp);
+    go_back_to(interp, body);
+
+    uint32_t pass = sink.here();
+    sink.loop_pass();
+    bool may_signal = sink.watch_signals([&] { run_block(interp, sink, false); });
+    sink.require_same_place(skipped_end);
+    if (may_signal) out = sink.loop_signal_test(loop.kind == DO_COUNTED ? loop.slot : NO_LOOP_SLOT, out);
+    if (loop.kind == DO_COUNTED) {
+        if (loop.tail == TAIL_UNTIL) {
+            eval_saved_condition(interp, sink, loop.condition_at);
+            out = sink.jump_chain(OP_JUMP_IF_TRUE, out);
+        }
+        out = sink.loop_next(loop.slot, out);
+        if (loop.tail == TAIL_WHILE) {
+            eval_saved_condition(interp, sink, loop.condition_at);
+            out = sink.jump_chain(OP_JUMP_IF_FALSE, out);
+        }
+        sink.jump_back(pass);
+    } else if (loop.kind == DO_FOREVER) {
+        sink.jump_back(pass);
+    } else {
+        sink.jump_back(test);
+    }
+    sink.land(out);
+    sink.close_loop();
 }
 
 }  // namespace
 
-void execute_do(Interpreter& interp) {
+template <class S> void execute_do(Interpreter& interp, S& sink) {
     advance(interp);  // DO
-    DoLoop loop = {};
-    loop.step = 1;
-
     TokenType type = current_token(interp).type;
     if (type == TOK_END_OF_LINE) {
         advance(interp);
-        run_block(interp, false);
+        run_block(interp, sink, false);
     } else {
-        bool runs = true;
-        if (type == TOK_FOREVER) {
-            loop.kind = DO_FOREVER;
-            advance(interp);
-            expect_head_end(interp);
-            loop.head = save_cursor(interp);
-            accept(interp, TOK_END_OF_LINE);
-        } else if (type == TOK_WHILE || type == TOK_UNTIL) {
-            loop.kind = type == TOK_WHILE ? DO_WHILE : DO_UNTIL;
-            loop.head = save_cursor(interp);
-            advance(interp);
-            if (loop.kind == DO_WHILE) {
-                runs = eval_condition(interp) != 0;
-                expect_head_end(interp);
-            } else {
-                skip_to_line_end(interp);  // the first pass is not tested
-            }
-            accept(interp, TOK_END_OF_LINE);
-        } else {
-            loop.kind = DO_COUNTED;
-            read_counted_head(interp, loop);
-            runs = counted_loop_starts(interp, loop);
-        }
-
-        if (!runs) {
-            skip_block(interp);
-        } else {
-            for (;;) {
-                count_step(interp);
-                run_block(interp, false);
-                if (interp.signal == SIGNAL_RETURN) break;
-                if (interp.signal == SIGNAL_LEAVE || interp.signal == SIGNAL_ITERATE) {
-                    if (signal_names_other_loop(interp, loop)) break;
-                    bool leave = interp.signal == SIGNAL_LEAVE;
-                    interp.signal = SIGNAL_NONE;
-                    interp.loop_name[0] = '\0';
-                    if (leave) break;
-                }
-                if (loop.kind == DO_COUNTED) {
-                    if (!counted_loop_continues(interp, loop)) break;
-                    go_to(interp, loop.head);
-                } else if (loop.kind == DO_FOREVER) {
-                    go_to(interp, loop.head);
-                } else {
-                    go_to(interp, loop.head);
-                    bool condition = eval_condition(interp) != 0;
-                    expect_head_end(interp);
-                    accept(interp, TOK_END_OF_LINE);
-                    bool again = loop.kind == DO_WHILE ? condition : !condition;
-                    if (!again) {
-                        skip_block(interp);
-                        break;
-                    }
-                }
-            }
-        }
+        if constexpr (S::emits) emit_loop(interp, sink, type);
+        else execute_loop(interp, sink, type);
     }
     if (!accept(interp, TOK_END)) runtime_error(interp, "END STATEMENT EXPECTED", nullptr);
 }
+
+template void execute_do<Evaluate>(Interpreter&, Evaluate&);
+template void execute_do<Emit>(Interpreter&, Emit&);
 
 }  // namespace quern

@@ -1,6 +1,7 @@
 #include "interp/error_place.h"
 
 #include "base/text_out.h"
+#include "interp/code_runner.h"
 #include "lex/token_stream.h"
 #include "text/file_place.h"
 #include "text/loader.h"
@@ -15,6 +16,22 @@ namespace {
 void copy_report_name(char (&to)[REPORT_NAME_SIZE], const char* name) {
     TextOut out = text_out(to, sizeof to);
     put_text(out, name);
+}
+
+// A frame that runs code stands at its code's place: its stream is made to
+// stand there too, its text read again when the stream holds another, so
+// the place is found in the text as for a frame that runs from its tokens.
+// False when the text cannot be read.
+bool stand_stream_at_code_place(Interpreter& interp, CallFrame& frame) {
+    if (!frame.code) return true;
+    if (frame.text_row != frame.procedure + 1) {
+        frame.text_row = 0;
+        const char* error = nullptr;
+        if (!load_procedure(interp.script, interp.procedures, frame.procedure, frame.stream, &error)) return false;
+        frame.text_row = frame.procedure + 1;
+    }
+    stream_rewind(frame.stream, code_place(interp.code, *frame.code, frame.at));
+    return true;
 }
 
 // The file line where `frame` stands: at `position` in its text. 0 when
@@ -38,9 +55,11 @@ void fill_call_chain(Interpreter& interp, RunReport& report) {
             call.file_line = report.file_line;
         } else if (frame == interp.frames && interp.session_busy == SESSION_CALL_RUNNING) {
             call.file_line = 0;
-        } else {
+        } else if (stand_stream_at_code_place(interp, *frame)) {
             int32_t column = 0;
             call.file_line = frame_file_line(interp, *frame, stream_token_start(frame->stream), &column);
+        } else {
+            call.file_line = 0;
         }
     }
 }
@@ -65,6 +84,10 @@ void fill_error_place(Interpreter& interp, Outcome outcome, RunReport& report) {
     copy_report_name(report.procedure, interp.procedures.entries[frame->procedure].name);
     // Before the run, only the first token's lexical error has a place.
     if (outcome == Outcome::NOT_STARTED && !interp.error_at_cursor) return;
+    if (!stand_stream_at_code_place(interp, *frame)) {
+        fill_call_chain(interp, report);
+        return;
+    }
     // A lexical error stands at the cursor; any other where the current
     // token begins.
     unsigned position = interp.error_at_cursor ? stream_cursor(frame->stream).position

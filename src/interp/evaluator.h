@@ -1,49 +1,37 @@
-// The recursive-descent evaluator: it computes as it parses the current
-// frame's tokens. No tree, no look-ahead beyond the current token.
+// The expression grammar, written once: recursive descent over the current
+// frame's tokens, no tree, no look-ahead beyond the current token. Each
+// rule takes its tokens and hands every step to a sink: the evaluating
+// sink (evaluate.h) computes as it parses, the emitting sink (emitter.h)
+// writes the step down as code.
 #pragma once
 
+#include "interp/evaluate.h"
 #include "interp/interpreter.h"
 #include "interp/tokens.h"
 
 namespace quern {
 
 // The arithmetic expression: + - * / % // ** over terms.
-double eval_expression(Interpreter& interp);
+template <class S> typename S::Value eval_expression(Interpreter& interp, S& sink);
 // A condition of IF, WHEN, DO WHILE and DO UNTIL: 1 or 0.
-int eval_condition(Interpreter& interp);
+template <class S> typename S::Value eval_condition(Interpreter& interp, S& sink);
 // name = expression; hands out the assigned variable when asked.
-double eval_assignment(Interpreter& interp, Variable** variable_out);
-
-// Inner levels.
-double eval_relation(Interpreter& interp);  // the inside of parentheses
-
+template <class S> void eval_assignment(Interpreter& interp, S& sink, typename S::Target* target_out);
+// The inside of parentheses.
+template <class S> typename S::Value eval_relation(Interpreter& interp, S& sink);
 // Terms and calls.
-double eval_term(Interpreter& interp);
+template <class S> typename S::Value eval_term(Interpreter& interp, S& sink);
+// `(` expression {, expression} `)`: the values, and how many.
+template <class S> int parse_arguments(Interpreter& interp, S& sink, typename S::Value args[MAX_CALL_ARGS]);
 
-// The terms most operands are: a number, or a name that is a variable (no
-// "(" after it). When the current token is one, passes it, puts its value
-// in *value and returns true; otherwise nothing moves. The expression loop
-// reads its operands here without a call, and eval_term begins here too,
-// so both read numbers and variables alike.
-inline bool take_plain_operand(Interpreter& interp, double* value) {
-    CallFrame& frame = *interp.current_frame;
-    const Token& token = frame.stream.token;
-    if (token.type == TOK_NUMBER) {
-        *value = token.number;
-        advance(interp);
-        return true;
-    }
-    if (token.type == TOK_IDENTIFIER && stream_next_char(frame.stream) != '(') {
-        if (const Variable* variable = find_token_variable(interp)) {
-            *value = variable->value;
-            advance(interp);
-            return true;
-        }
-    }
-    return false;
+// The same, evaluated from the tokens.
+inline double eval_expression(Interpreter& interp) {
+    Evaluate sink{interp};
+    return eval_expression(interp, sink);
 }
-int parse_arguments(Interpreter& interp, double args[MAX_CALL_ARGS]);
-
-inline bool is_true(double value) { return value != 0; }  // NaN is true
+inline int eval_condition(Interpreter& interp) {
+    Evaluate sink{interp};
+    return eval_condition(interp, sink) != 0;
+}
 
 }  // namespace quern

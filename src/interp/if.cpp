@@ -1,5 +1,6 @@
 // IF condition THEN statement [ELSE statement]. The branch not taken is
 // passed over, only skimmed: a whole DO block, or the rest of its line.
+#include "interp/emitter.h"
 #include "interp/evaluator.h"
 #include "interp/statements.h"
 #include "interp/tokens.h"
@@ -18,27 +19,51 @@ bool else_follows(Interpreter& interp) {
     return true;
 }
 
+// The branch taken when the condition holds, and the ELSE branch passed over.
+template <class S> void then_path(Interpreter& interp, S& sink) {
+    execute_statement(interp, sink);
+    if (else_follows(interp)) {
+        advance(interp);  // ELSE
+        skip_line_ends(interp);
+        skip_branch(interp);
+    }
+}
+
+// The THEN branch passed over, and the ELSE branch taken.
+template <class S> void else_path(Interpreter& interp, S& sink) {
+    skip_branch(interp);
+    if (else_follows(interp)) {
+        advance(interp);  // ELSE
+        skip_line_ends(interp);
+        execute_statement(interp, sink);
+    }
+}
+
 }  // namespace
 
-void execute_if(Interpreter& interp) {
+// In code both paths are made from the same place of the text, the false
+// one jumped to; the token path may end them in different places (an ELSE
+// that belongs to an inner IF on one path and to this one on the other),
+// and then no code is made.
+template <class S> void execute_if(Interpreter& interp, S& sink) {
     advance(interp);  // IF
-    bool condition = eval_condition(interp) != 0;
+    auto condition = eval_condition(interp, sink);
     if (!accept(interp, TOK_THEN)) runtime_error(interp, "THEN STATEMENT EXPECTED", nullptr);
     skip_line_ends(interp);
-    if (condition) {
-        execute_statement(interp);
-        if (else_follows(interp)) {
-            advance(interp);  // ELSE
-            skip_line_ends(interp);
-            skip_branch(interp);
-        }
+    if constexpr (!S::emits) {
+        if (condition != 0) then_path(interp, sink);
+        else else_path(interp, sink);
     } else {
-        skip_branch(interp);
-        if (else_follows(interp)) {
-            advance(interp);  // ELSE
-            skip_line_ends(interp);
-            execute_statement(interp);
-        }
+        JumpChain to_else = sink.jump_chain(OP_JUMP_IF_FALSE, NO_JUMP);
+        TokenPlace branch = token_place(interp);
+        then_path(interp, sink);
+        JumpChain to_end = sink.jump_chain(OP_JUMP, NO_JUMP);
+        TokenPlace then_end = token_place(interp);
+        go_back_to(interp, branch);
+        sink.land(to_else);
+        else_path(interp, sink);
+        sink.require_same_place(then_end);
+        sink.land(to_end);
     }
 }
 
@@ -50,5 +75,8 @@ void skip_branch(Interpreter& interp) {
     }
     skip_line(interp);
 }
+
+template void execute_if<Evaluate>(Interpreter&, Evaluate&);
+template void execute_if<Emit>(Interpreter&, Emit&);
 
 }  // namespace quern

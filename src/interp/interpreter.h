@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "base/config.h"
+#include "interp/code.h"
 #include "interp/variables.h"
 #include "lex/token_stream.h"
 #include "library/builtins.h"
@@ -28,15 +29,22 @@ enum ControlSignal : int32_t {
 
 // One activation of a procedure. Each frame carries its own token stream
 // (text, cursor and current token), so the caller's place waits unchanged
-// during a call.
+// during a call; a frame that runs code holds where it stands in the code
+// instead, and its stream holds a text only when one was needed.
 struct CallFrame {
     VariableTable* vars;  // own_vars, or the caller's table without PROCEDURE
     TokenStream stream;
+    int32_t text_row;   // the procedure whose text the stream holds (its row + 1), or 0
     uint8_t procedure;  // the row of the procedure running here (0: MAIN), for the report's place
-    // For each token the stream can tell apart, the row of `vars` where its
-    // name was found last time: tried first, and used only when the row
-    // holds that name.
-    [[no_unique_address]] TokenNotes<uint16_t> variable_rows;
+    // The code the frame runs (null: it runs from its tokens), and the
+    // place of the instruction it stands at: what the token path's cursor
+    // would be there.
+    const ProcedureCode* code;
+    uint16_t at;
+    // For each name of the code with a slot, the row of `vars` where it
+    // was found (plus one), 0 while not yet found: rows never move while
+    // the frame runs.
+    uint16_t code_rows[CODE_NAME_SLOTS];
     VariableTable own_vars;
     char exposed[MAX_EXPOSED][MAX_NAME_LENGTH + 1];
     int32_t exposed_count;
@@ -94,6 +102,11 @@ struct Interpreter {
     int32_t call_arg_count;
     int32_t expression_depth;  // open parentheses, signs and argument lists
     int32_t statement_depth;   // statements in progress, across frames
+
+    CodeArea code;       // every procedure's compiled code
+    void* compiling;     // the compiler's sink while it makes code
+    char pull_line[SOURCE_LINE_SIZE];  // the line PULL reads, in code
+    const char* pull_at;
 
     ScriptSource script;  // the script, read through the host's reader
 #ifndef QUERN_NO_STDIO

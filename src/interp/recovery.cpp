@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/text_out.h"
+#include "interp/code_runner.h"
 #include "interp/interpreter.h"
 
 namespace quern {
@@ -43,7 +44,7 @@ void stop_with_status(Interpreter& interp, int32_t status) {
 }
 
 void runtime_error(Interpreter& interp, const char* message, const char* detail) {
-    const Cursor& cursor = stream_cursor(interp.current_frame->stream);
+    const Cursor& cursor = frame_cursor(interp, *interp.current_frame);
     char text[ERROR_MESSAGE_SIZE];
     // Each part is cut at the end of the buffer; with the fixed messages only
     // a long detail can lose its tail.

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "interp/console.h"
 #include "base/text_out.h"
+#include "interp/code_runner.h"
+#include "interp/compiler.h"
+#include "interp/console.h"
 #include "interp/error_place.h"
 #include "interp/interpreter.h"
 #include "interp/recovery.h"
@@ -117,17 +119,18 @@ void prepare_run(Interpreter& interp) {
     main_frame.vars = &main_frame.own_vars;
     interp.current_frame = &main_frame;
     if (!load_procedure(interp.script, interp.procedures, 0, main_frame.stream, &error)) creation_error(interp, error);
+    main_frame.text_row = 1;
     advance(interp);
 }
 
+// The main program runs as code when the compiler takes it.
 void run_main_program(Interpreter& interp) {
-    while (current_token(interp).type != TOK_END_OF_TEXT) {
-        execute_statement(interp);
-        if (interp.signal == SIGNAL_RETURN) break;  // a top-level RETURN ends the run
-        if (interp.signal != SIGNAL_NONE)
-            runtime_error(interp, interp.loop_name[0] ? "LEAVE/ITERATE: LOOP NOT FOUND" : "LEAVE/ITERATE OUTSIDE OF LOOP",
-                          nullptr);
-    }
+    CallFrame& main_frame = interp.frames[0];
+    ProcedureCode& code = interp.code.main_program;
+    if (code.state == CODE_NOT_TRIED) compile_procedure(interp, main_frame, code, true);
+    if (code.state == CODE_READY) return run_code(interp, main_frame, code);
+    Evaluate sink{interp};
+    run_main_program(interp, sink);
 }
 
 namespace {
@@ -233,7 +236,7 @@ bool is_regular_file(FILE* file) {
 // The installed header tells hosts these as constants; it was written from
 // this very build (a second core built beside it with other settings, as
 // the differential fuzzer does, is not what the header describes).
-static_assert(STREAM_REPLAYS != QUERN_BUILT_WITH_REPLAY ||
+static_assert(QUERN_BUILT_CODE_AREA_SIZE != QUERN_CODE_AREA_SIZE ||
                   (RECORD_SIZE == sizeof(Interpreter) && RECORD_ALIGNMENT == alignof(Interpreter)),
               "quern_config.h describes another build of the core");
 

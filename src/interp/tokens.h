@@ -25,30 +25,11 @@ inline bool accept(Interpreter& interp, TokenType kind) {
     return true;
 }
 
-// The variable the current token (a name) stands for in the current frame's
-// table, or null. The row found last time for the same token, when the
-// stream tells tokens apart, is tried first: rows never move and a table
-// holds each name once, so a row (within the table) whose name matches is
-// the one the search would find.
-// The search behind a row note that did not match: the variable `name`,
-// or null, with its row noted for the next time. Compiled forms, which
-// check their notes their own way, search through it too.
-inline Variable* find_variable_noting_row(VariableTable& vars, uint16_t& row, const char* name) {
-    Variable* found = find_variable(name, vars);
-    if (found) row = (uint16_t)(found - vars.entries);
-    return found;
-}
-
+// The variable the current token (a name) stands for in the current
+// frame's table, or null.
 inline Variable* find_token_variable(Interpreter& interp) {
     CallFrame& frame = *interp.current_frame;
-    VariableTable& vars = *frame.vars;
-    const Token& token = frame.stream.token;
-    if (unsigned slot = stream_token_slot(frame.stream)) {
-        uint16_t& row = frame.variable_rows[slot];
-        if (row < vars.count && same_name(vars.entries[row].name, token.text)) return &vars.entries[row];
-        return find_variable_noting_row(vars, row, token.text);
-    }
-    return find_variable(token.text, vars);
+    return find_variable(frame.stream.token.text, *frame.vars);
 }
 
 // The same, creating the variable (value 0) when it does not exist.
@@ -61,6 +42,20 @@ inline Variable* find_or_create_token_variable(Interpreter& interp) {
 inline TokenType skip_line_ends(Interpreter& interp) {
     while (current_token(interp).type == TOK_END_OF_LINE) advance(interp);
     return current_token(interp).type;
+}
+
+// Where the stream stands: the cursor and the current token, to come back
+// to (the compiler reads some texts twice, once for each path through them).
+struct TokenPlace {
+    Cursor cursor;
+    Token token;
+};
+inline TokenPlace token_place(Interpreter& interp) {
+    return {stream_cursor(interp.current_frame->stream), current_token(interp)};
+}
+inline void go_back_to(Interpreter& interp, const TokenPlace& place) {
+    stream_rewind(interp.current_frame->stream, place.cursor);
+    current_token(interp) = place.token;
 }
 
 // The kind of the token after the current one, which stays current: the

@@ -36,7 +36,6 @@ Variable* create_variable(Interpreter& interp, const char* name, VariableTable& 
     Variable& row = table.entries[table.count++];
     if (table.count > interp.most_variables) interp.most_variables = table.count;
     size_t length = strnlen(name, MAX_NAME_LENGTH);
-    if constexpr (STREAM_REPLAYS) memset(row.name, 0, ZERO_FILLED_NAME_BYTES);
     memcpy(row.name, name, length);
     row.name[length] = '\0';
     row.value = 0;

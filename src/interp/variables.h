@@ -14,11 +14,6 @@ struct Variable {
     char name[MAX_NAME_LENGTH + 1];
 };
 
-// In builds with replay, create_variable zero-fills a name's first bytes
-// after its end, up to this many: compiled forms compare a short name's
-// bytes at once.
-constexpr int ZERO_FILLED_NAME_BYTES = 8;
-
 struct VariableTable {
     Variable entries[MAX_VARIABLES];
     int count;

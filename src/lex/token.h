@@ -85,9 +85,6 @@ struct Token {
     TokenType type;
     uint8_t length;   // TOK_IDENTIFIER, TOK_BUILTIN, TOK_STRING: the characters in `text`
     uint8_t builtin;  // TOK_BUILTIN: the function's row in the built-in table
-    // The token stream's own note of where the token came from, for the
-    // stream alone (0 when it keeps none).
-    uint16_t stream_index;
     union {
         double number;                   // TOK_NUMBER
         // A name (upper case) or a string, terminated; a string may also hold

@@ -72,7 +72,7 @@ int32_t read_text_line(ScriptSource& source, int32_t end, char* line, int32_t* a
 
 bool load_procedure(ScriptSource& source, const ProcedureTable& table, int32_t index, TokenStream& stream,
                     const char** error_message) {
-    stream_reset(stream, 0, 0);
+    stream_reset(stream, 0);
     int32_t end = text_end(table, index);
     source_seek(source, table.entries[index].text_offset);
 
@@ -93,18 +93,18 @@ bool load_procedure(ScriptSource& source, const ProcedureTable& table, int32_t i
     // reader that now fails, or finds the script too large, broke its
     // contract or lost the script.
     if (read < LINE_END_OF_SCRIPT) {
-        stream_reset(stream, 0, 0);
+        stream_reset(stream, 0);
         *error_message = read_failure_message(read);
         return false;
     }
     filter_finish(filter, filtered);
     text.append(filtered);
     if (text.too_large || text.line_too_large) {
-        stream_reset(stream, 0, 0);
+        stream_reset(stream, 0);
         *error_message = "PROCEDURE TOO LARGE";
         return false;
     }
-    stream_reset(stream, text.length, index + 1);
+    stream_reset(stream, text.length);
     return true;
 }
 

@@ -10,7 +10,7 @@
 namespace quern {
 
 // Reads row `index`'s text, comments removed, into the stream, with the
-// cursor at its start; the stream's text is tagged `index` + 1. The text runs from just after the label's colon to
+// cursor at its start. The text runs from just after the label's colon to
 // the start of the next label's line (or the end of the script), and holds
 // at most SOURCE_BUFFER_SIZE - 1 characters. On failure returns false with
 // "SCRIPT READ ERROR" (the reader failed or broke its contract), "SCRIPT

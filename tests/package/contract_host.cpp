@@ -181,9 +181,9 @@ int main() {
     alignas(quern::RECORD_ALIGNMENT) static unsigned char storage[quern::RECORD_SIZE];
     expect(quern::RECORD_SIZE == quern::record_size() && quern::RECORD_ALIGNMENT == quern::record_alignment(),
            "quern_config.h gives the record's size and alignment of the library");
-    expect(PACKAGE_RECORD_SIZE == quern::record_size() && PACKAGE_REPLAY == QUERN_BUILT_WITH_REPLAY &&
-               (PACKAGE_REPLAY != 0) == quern::limits::REPLAY,
-           "the CMake package tells the library's record size and replay setting");
+    expect(PACKAGE_RECORD_SIZE == quern::record_size() && PACKAGE_CODE_AREA_SIZE == QUERN_BUILT_CODE_AREA_SIZE &&
+               PACKAGE_CODE_AREA_SIZE == quern::limits::CODE_AREA_SIZE,
+           "the CMake package tells the library's record size and code area");
     Run in_storage = run_script("say 6 * 7\n", [&](quern::Config& config) {
         config.record_memory = storage;
         config.record_memory_size = sizeof storage;

@@ -36,7 +36,7 @@ TEST(SourceBuffer, AStreamResetEmptiesTheTextAndRewindsTheCursor) {
     static TokenStream stream;
     load_text(stream, "ab\ncd");
     stream.source.cursor = {4, 1, 1, 0};
-    stream_reset(stream, 0, 0);
+    stream_reset(stream, 0);
     EXPECT_EQ(stream.source.length, 0u);
     EXPECT_STREQ(stream.source.text, "");
     expect_cursor(stream.source.cursor, 0, 0, 0);

@@ -123,13 +123,13 @@ TEST_F(Evaluator, ParenthesisedChainsGroupToTheRight) {
     for_every_chain(5, 2, [&](const std::vector<Op>& ops, const std::vector<const Operand*>& operands) {
         std::string text = parenthesised(chain_text(ops, operands));
         double expected = right_grouped(truths(operands), ops) ? 1.0 : 0.0;
-        ASSERT_EQ(evaluate(text, eval_expression), expected) << text;
+        ASSERT_EQ(evaluate(text, [](Interpreter& i) { return eval_expression(i); }), expected) << text;
     });
     // Truth of NaN, fractions and negative zero, over shorter chains.
     for_every_chain(3, 5, [&](const std::vector<Op>& ops, const std::vector<const Operand*>& operands) {
         std::string text = parenthesised(chain_text(ops, operands));
         double expected = right_grouped(truths(operands), ops) ? 1.0 : 0.0;
-        ASSERT_EQ(evaluate(text, eval_expression), expected) << text;
+        ASSERT_EQ(evaluate(text, [](Interpreter& i) { return eval_expression(i); }), expected) << text;
     });
 }
 
@@ -165,7 +165,7 @@ TEST_F(Evaluator, ComparisonsAsOperands) {
         {"1 && 1 | 1", 0, 1},          // parentheses 1 xor (1 | 1); condition (1 xor 1) | 1
     };
     for (const auto& c : worked) {
-        EXPECT_EQ(evaluate(parenthesised(c.text), eval_expression), c.in_parentheses) << c.text;
+        EXPECT_EQ(evaluate(parenthesised(c.text), [](Interpreter& i) { return eval_expression(i); }), c.in_parentheses) << c.text;
         EXPECT_EQ(evaluate(c.text, [](Interpreter& i) { return (double)eval_condition(i); }), c.as_condition)
             << c.text;
     }
@@ -173,10 +173,10 @@ TEST_F(Evaluator, ComparisonsAsOperands) {
 
 // Without a logical operator or comparison, parentheses give the value itself.
 TEST_F(Evaluator, ParenthesesWithoutRelationsKeepTheValue) {
-    EXPECT_EQ(evaluate("(2.5)", eval_expression), 2.5);
-    EXPECT_EQ(evaluate("(7 - 10) * 2", eval_expression), -6);
-    EXPECT_TRUE(std::signbit(evaluate("(-0)", eval_expression)));
-    EXPECT_TRUE(std::isnan(evaluate("(0 ** -1 - 0 ** -1)", eval_expression)));
+    EXPECT_EQ(evaluate("(2.5)", [](Interpreter& i) { return eval_expression(i); }), 2.5);
+    EXPECT_EQ(evaluate("(7 - 10) * 2", [](Interpreter& i) { return eval_expression(i); }), -6);
+    EXPECT_TRUE(std::signbit(evaluate("(-0)", [](Interpreter& i) { return eval_expression(i); })));
+    EXPECT_TRUE(std::isnan(evaluate("(0 ** -1 - 0 ** -1)", [](Interpreter& i) { return eval_expression(i); })));
 }
 
 // Negations apply to the whole comparison that follows and may repeat.

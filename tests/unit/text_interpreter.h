@@ -30,7 +30,7 @@ inline void load_text(quern::TokenStream& stream, const std::string& text) {
     EXPECT_LT(text.size(), (size_t)quern::SOURCE_BUFFER_SIZE) << "a text for one stream";
     size_t length = text.size() < (size_t)quern::SOURCE_BUFFER_SIZE ? text.size() : quern::SOURCE_BUFFER_SIZE - 1;
     memcpy(quern::stream_text_buffer(stream), text.data(), length);
-    quern::stream_reset(stream, (unsigned)length, 0);
+    quern::stream_reset(stream, (unsigned)length);
 }
 
 struct TextInterpreter {

@@ -1,7 +1,5 @@
 // The token stream against the plain lexer: every pass over a text gives
-// the lexer's tokens at the lexer's places, whatever the stream remembers
-// between passes (replay builds) or does not (the others); a new text
-// forgets the old one; the passes over code stop where a token-by-token
+// the lexer's tokens at the lexer's places; a new text forgets the old one; the passes over code stop where a token-by-token
 // walk stops, the second time too.
 #include <gtest/gtest.h>
 
@@ -230,43 +228,4 @@ TEST(TokenStream, NamesComeBackFromTheirPlace) {
         EXPECT_EQ(stream.token.type, TOK_LPAREN) << name;  // the stream did not move
     }
     EXPECT_EQ(names, (std::vector<std::string>{"TOTAL", "A.B", std::string(249, 'N')}));
-}
-
-// Builds with replay keep a text for the next use under the same tag;
-// builds without never do, and the text is read again.
-TEST(TokenStream, AHeldTextRestartsOnlyUnderItsTag) {
-    static TokenStream stream;
-    memcpy(stream_text_buffer(stream), "say 1\n", 6);
-    stream_reset(stream, 6, 3);
-    stream_advance(stream);
-    EXPECT_FALSE(stream_restart_held_text(stream, 2));
-    EXPECT_FALSE(stream_restart_held_text(stream, 0));
-    EXPECT_EQ(stream_restart_held_text(stream, 3), STREAM_REPLAYS);
-    if (STREAM_REPLAYS) {
-        EXPECT_EQ(stream_cursor(stream).position, 0u);
-        EXPECT_EQ(stream_advance(stream), TOK_SAY);
-    }
-    stream_reset(stream, 0, 0);
-    EXPECT_FALSE(stream_restart_held_text(stream, 3));
-}
-
-// A text's room for compiled forms: whole 8-byte units, handed out until
-// the next would not fit, distinct and in bounds; a new text empties it.
-TEST(TokenStream, FormRoomIsBoundedAndEmptiedWithTheText) {
-    if (!STREAM_REPLAYS) GTEST_SKIP() << "only builds with replay keep forms";
-    static TokenStream stream;
-    memcpy(stream_text_buffer(stream), "x = 1\n", 6);
-    stream_reset(stream, 6, 0);
-    const unsigned form_bytes = 100;  // taken as 104
-    unsigned taken = 0;
-    uint16_t last = 0;
-    for (uint16_t where; (where = stream_take_form_room(stream, form_bytes)) != NO_FORM; taken++) {
-        EXPECT_EQ(where, last + (taken ? 104 : 1)) << taken;
-        last = where;
-    }
-    EXPECT_EQ(taken, (unsigned)QUERN_REPLAY_FORM_BYTES / 104);
-    EXPECT_LE(last - 1u + 104u, (unsigned)QUERN_REPLAY_FORM_BYTES);
-    EXPECT_EQ(stream_take_form_room(stream, 8), (QUERN_REPLAY_FORM_BYTES % 104 >= 8) ? last + 104 : NO_FORM);
-    stream_reset(stream, 6, 0);
-    EXPECT_EQ(stream_take_form_room(stream, form_bytes), 1);
 }
