@@ -1,6 +1,7 @@
-// Runs each input through the core built with token replay and through the
-// core built without it, and reports any difference in what the runs show
-// (status, every byte written, input taken by PULL) as a finding. The input
+// Runs each input through the core built with a code area (procedures
+// compiled) and through the core built with none (everything from the
+// tokens), and reports any difference in what the runs show (status, every
+// byte written, input taken by PULL, the run report) as a finding. The input
 // is a script, then optionally a line "#STDIN#" and the bytes standard
 // input serves, as for the script fuzzer.
 #include <cstdio>
@@ -17,15 +18,16 @@ constexpr uint64_t STEP_BUDGET = 20000;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_input::ScriptInput parts = fuzz_input::split(data, size);
-    differential::Outcome with = differential::run_with_replay(parts.script, parts.script_size, parts.input,
-                                                               parts.input_size, STEP_BUDGET);
-    differential::Outcome without = differential::run_without_replay(parts.script, parts.script_size, parts.input,
-                                                                     parts.input_size, STEP_BUDGET);
-    if (with.status != without.status || with.exit_value != without.exit_value || with.output != without.output ||
-        with.input_consumed != without.input_consumed) {
-        fprintf(stderr, "replay changes the run: status %d / %d, input taken %zu / %zu\n", (int)with.status,
-                (int)without.status, with.input_consumed, without.input_consumed);
-        fprintf(stderr, "--- with replay\n%s\n--- without replay\n%s\n", with.output.c_str(), without.output.c_str());
+    differential::Outcome code = differential::run_with_code(parts.script, parts.script_size, parts.input,
+                                                             parts.input_size, STEP_BUDGET);
+    differential::Outcome tokens = differential::run_tokens_only(parts.script, parts.script_size, parts.input,
+                                                                 parts.input_size, STEP_BUDGET);
+    if (code.status != tokens.status || code.exit_value != tokens.exit_value || code.output != tokens.output ||
+        code.input_consumed != tokens.input_consumed || code.report != tokens.report) {
+        fprintf(stderr, "compiled code changes the run: status %d / %d, input taken %zu / %zu\n", (int)code.status,
+                (int)tokens.status, code.input_consumed, tokens.input_consumed);
+        fprintf(stderr, "--- report\n%s\n%s\n", code.report.c_str(), tokens.report.c_str());
+        fprintf(stderr, "--- with code\n%s\n--- tokens only\n%s\n", code.output.c_str(), tokens.output.c_str());
         abort();
     }
     return 0;

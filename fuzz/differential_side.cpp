@@ -1,6 +1,6 @@
 // One side of the differential fuzzer, built once against each core: the
 // build gives DIFFERENTIAL_SIDE (the function's name) and, for the core
-// without replay, renames that core's namespace so both can be linked.
+// without a code area, renames that core's namespace so both can be linked.
 
 #include "differential.h"
 #include "quern.hpp"
@@ -41,5 +41,13 @@ differential::Outcome differential::DIFFERENTIAL_SIDE(const uint8_t* script, siz
     quern::RunReport report{};
     config.report = &report;
     quern::Outcome outcome = quern::run(config);
-    return {(int32_t)outcome, report.exit_value, capture.output, capture.input_offset};
+    std::string account = std::string(report.message) + " @" + std::to_string(report.line) + "," +
+                          std::to_string(report.column) + " " + report.procedure + ":" +
+                          std::to_string(report.file_line) + "," + std::to_string(report.file_column) + " depths " +
+                          std::to_string(report.deepest_nesting) + "/" + std::to_string(report.deepest_expression) +
+                          "/" + std::to_string(report.deepest_call) + "/" + std::to_string(report.most_variables) +
+                          " calls";
+    for (int32_t i = 0; i < report.call_count; i++)
+        account += std::string(" ") + report.calls[i].procedure + ":" + std::to_string(report.calls[i].file_line);
+    return {(int32_t)outcome, report.exit_value, capture.output, capture.input_offset, account};
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds quern and runs every test: the Release build's unit and script
 # tests, the examples, the manual's examples and the manual page's lint; the
-# same in a build without token replay; the same suite under AddressSanitizer and UndefinedBehaviorSanitizer (any
+# same in a build without a code area (everything from the tokens); the same suite under AddressSanitizer and UndefinedBehaviorSanitizer (any
 # report fails the run); the ARM checks (the core as firmware builds it,
 # 32-bit ARM Linux under qemu-arm, the Cortex-M4 image and its footprint);
 # the script suite under valgrind memcheck; a short smoke run of each fuzzer.
@@ -21,14 +21,15 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUERN_BUILD_TESTS=ON -DQUERN_RE
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-# Token replay is a second way to the same behaviour: the whole suite runs
-# in a build without it too (the firmware's model), and the differential
-# fuzzer below compares the two.
-echo "== Release build without token replay, and tests"
-cmake -S . -B build-noreplay -DCMAKE_BUILD_TYPE=Release -DQUERN_REPLAY=OFF -DQUERN_BUILD_TESTS=ON \
+# Compiled code and the token path are two ways to the same behaviour: the
+# whole suite runs in a build with no code area too (everything from the
+# tokens, as the micro:bit runs), and the differential fuzzer below compares
+# the two.
+echo "== Release build without a code area (token path only), and tests"
+cmake -S . -B build-tokens -DCMAKE_BUILD_TYPE=Release -DQUERN_CODE_AREA_SIZE=0 -DQUERN_BUILD_TESTS=ON \
   -DQUERN_REQUIRE_UNIT_TESTS=ON >/dev/null
-cmake --build build-noreplay -j"$jobs"
-ctest --test-dir build-noreplay --output-on-failure -j"$jobs"
+cmake --build build-tokens -j"$jobs"
+ctest --test-dir build-tokens --output-on-failure -j"$jobs"
 
 echo "== Sanitizer build (address, undefined) and tests"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUERN_SANITIZE=ON -DQUERN_UNITY_BUILD=OFF -DQUERN_BUILD_TESTS=ON \
