@@ -11,13 +11,18 @@ namespace {
 const BuiltinFunction builtin_table[BUILTIN_COUNT] = {QUERN_BUILTIN_FUNCTIONS(QUERN_TABLE_ROW)};
 #undef QUERN_TABLE_ROW
 
+// The powers of ten a rounding scales by, each exact as a double: no
+// library power function (whose speed and last bit vary by C library) is
+// called.
+constexpr double POWERS_OF_TEN[17] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                      1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+
 }  // namespace
 
 const BuiltinFunction& builtin_at(unsigned row) { return builtin_table[row]; }
 
 double round_places(double x, uint8_t places) {
-    int p = places > 16 ? 16 : places;
-    double s = pow(10.0, p);
+    double s = POWERS_OF_TEN[places > 16 ? 16 : places];
     double scaled = fabs(x) * s;
     // Past the largest doubles the scaled value overflows; such an x is
     // already whole, so it is its own rounding.
