@@ -10,6 +10,9 @@ function hex(text,   i, v) {
 }
 function category(file, object) {
     if (file ~ /libquern_core\.a$/) return "core"
+    # Linked with link-time optimisation, the core and the firmware's own
+    # files come out of the link as one unit: counted as the core.
+    if (file ~ /\.ltrans[0-9]*\.ltrans\.o$/) return "core"
     if (file ~ /libquern_embed_adapters\.a$/ || file ~ /quern_firmware\.dir/) return "firmware"
     if (file ~ /libm\.a$/) return "math"
     if (file ~ /libgcc\.a$/) return "double-arithmetic"

@@ -47,7 +47,7 @@ printf '%-58s %8s %8s\n' "Flash by origin" "bytes" "KiB"
 row() { awk -v n="$1" -v b="$2" 'BEGIN { printf "  %-56s %8d %8.1f\n", n, b, b / 1024 }'; }
 total=0
 for entry in \
-  "core:interpreter core (libquern_core)" \
+  "core:interpreter core (libquern_core; -flto: with the glue)" \
   "math:math library (libm: sqrt, exp, log, pow, trigonometry)" \
   "printf-double:printing doubles (_printf_float, dtoa; none)" \
   "printf:printf family, integers and strings (none)" \
@@ -70,13 +70,19 @@ echo
 
 ram=$(echo "$sizes" | awk '$2 == "RAM" { s += $3 } END { print s + 0 }')
 printf '%-58s %8s\n' "Static RAM (.data + .bss)" "bytes"
+# The record is the firmware's (record_storage.c), or the core's when the
+# image is linked as one unit (-flto).
+holder=firmware
+[ "$(bytes firmware RAM)" -ge "$record" ] || holder=core
 for key in core libc-other malloc math firmware; do
   value=$(bytes "$key" RAM)
-  if [ "$key" = firmware ]; then
+  label=$key
+  [ "$key" = firmware ] && label="firmware"
+  if [ "$key" = "$holder" ]; then
     value=$((value - record))
-    key="firmware (besides the record)"
+    label="$label (besides the record)"
   fi
-  printf '  %-56s %8d\n' "$key" "$value"
+  printf '  %-56s %8d\n' "$label" "$value"
 done
 ram=$((ram - record))
 printf '  %-56s %8d\n' "total besides the record" "$ram"

@@ -1,20 +1,20 @@
 /* A Cortex-M4 part with 1 MiB of flash and 192 KiB of contiguous SRAM, such
    as an STM32F429 (QEMU's netduinoplus2 machine models the same map).
    RAM from its start: the stack, then the static data, the interpreter's
-   record (about 123 KiB) among it. There is no heap: nothing allocates.
-   The deepest run the script suite makes (blocks, calls and expressions
-   nested to the interpreter's limits) takes about 64 KiB of stack
-   (tools/arm_checks.sh measures it and fails above the reserve); the
-   reserve leaves just room for the record and the rest of the static
-   data. With the stack at the bottom, an overrun leaves RAM and faults
-   instead of running into the record. */
+   record (about 144 KiB, its 16 KiB code area included) among it. There is
+   no heap: nothing allocates. The deepest run the script suite makes
+   (blocks, calls and expressions nested to the interpreter's limits) takes
+   about 40 KiB of stack (tools/arm_checks.sh measures it and fails above
+   the reserve); the reserve leaves just room for the record and the rest
+   of the static data. With the stack at the bottom, an overrun leaves RAM
+   and faults instead of running into the record. */
 MEMORY
 {
   FLASH (rx)  : ORIGIN = 0x08000000, LENGTH = 1024K
   RAM   (rwx) : ORIGIN = 0x20000000, LENGTH = 192K
 }
 
-STACK_RESERVE = 67K;
+STACK_RESERVE = 48K;
 
 ENTRY(Reset_Handler)
 

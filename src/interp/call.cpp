@@ -128,10 +128,10 @@ bool run_callee(Interpreter& interp, CallFrame& frame, const double* args, int a
     interp.current_frame = &frame;
     if (call_depth(interp) > interp.deepest_call) interp.deepest_call = call_depth(interp);
 
-    const ProcedureCode& code = interp.code.procedures[frame.procedure];
-    if (code.state == CODE_READY) {
-        if (!code.private_scope) frame.vars = caller->vars;
-        run_code(interp, frame, code);
+    const ProcedureCode* code = callee_code(interp.code, frame.procedure);
+    if (code && code->state == CODE_READY) {
+        if (!code->private_scope) frame.vars = caller->vars;
+        run_code(interp, frame, *code);
     } else {
         frame.code = nullptr;
         // The first token is what follows the label's colon on its own line.
@@ -183,8 +183,8 @@ bool run_callee(Interpreter& interp, CallFrame& frame, const double* args, int a
 // last call keeps it: the script does not change while it runs.
 void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
     frame.procedure = (uint8_t)index;
-    ProcedureCode& code = interp.code.procedures[index];
-    if (code.state == CODE_READY) return;
+    ProcedureCode* code = callee_code(interp.code, index);
+    if (code && code->state == CODE_READY) return;
     if (frame.text_row == index + 1) {
         stream_rewind(frame.stream, Cursor{});
         return;
@@ -196,9 +196,9 @@ void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
     frame.text_row = index + 1;
     // The main program called as a procedure runs from its tokens: its code
     // is the top level's.
-    if (code.state == CODE_NOT_TRIED) {
-        if (index != 0) compile_procedure(interp, frame, code, false);
-        else code.state = CODE_REFUSED;
+    if (code && code->state == CODE_NOT_TRIED) {
+        if (index != 0) compile_procedure(interp, frame, *code, false);
+        else code->state = CODE_REFUSED;
     }
 }
 
@@ -209,6 +209,7 @@ void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
                                                    double* value) {
     CallFrame& frame = interp.current_frame[1];
     frame.vars = &frame.own_vars;
+    frame.code = nullptr;
     clear_variables(frame.own_vars);
     frame.exposed_count = 0;
 

@@ -111,10 +111,24 @@ static_assert(sizeof(CodeWord) == 8, "a code word is 8 bytes");
 // Names an instruction looks up have a slot in the frame (frame.code_rows),
 // where the row found is kept: names past the slots are searched each time.
 constexpr int CODE_NAME_SLOTS = 32;
-// Values the code runner holds at once, and the loops and SELECTs one
-// procedure may nest: code that needs more runs from its tokens.
-constexpr int CODE_STACK_SIZE = 48;
+// What one procedure's code may hold at once, in its frame: values, loops,
+// and statements, SELECTs and parentheses nested. Code that needs more
+// runs from its tokens.
+constexpr int CODE_STACK_SIZE = 32;
+constexpr int CODE_MAX_LOOPS = 8;
 constexpr int CODE_MAX_NESTING = 16;
+
+struct Variable;
+
+// A counted loop's values while its code runs.
+struct CodeLoop {
+    Variable* control;
+    double limit;
+    double step;
+    double count;
+    int64_t iterations;
+    uint8_t flags;  // LoopFlags
+};
 
 // Where a procedure's code stands, and whether it has any.
 enum CodeState : uint8_t {
@@ -131,15 +145,37 @@ struct ProcedureCode {
 };
 
 // Bytes of the record kept for compiled code. 0: every procedure runs from
-// its tokens.
+// its tokens, and neither the compiler nor the code runner is built.
 constexpr int CODE_AREA_WORDS = QUERN_CODE_AREA_SIZE / 8;
+constexpr bool HAS_CODE_AREA = CODE_AREA_WORDS > 0;
 
+// What the code running in one frame works with.
+struct FrameRoom {
+    // For each name of the code with a slot, the row of the frame's
+    // variables where it was found (plus one), 0 while not yet found: rows
+    // never move while the frame runs.
+    uint16_t rows[CODE_NAME_SLOTS];
+    double values[CODE_STACK_SIZE];
+    CodeLoop loops[CODE_MAX_LOOPS];
+    uint8_t matched[CODE_MAX_NESTING];  // whether a WHEN of each SELECT in progress has held
+};
+
+#if QUERN_CODE_AREA_SIZE > 0
 struct CodeArea {
-    CodeWord words[CODE_AREA_WORDS > 0 ? CODE_AREA_WORDS : 1];
+    CodeWord words[CODE_AREA_WORDS];
     uint32_t used;  // words taken by finished procedures
     ProcedureCode main_program;  // the main program as the run's top level
     ProcedureCode procedures[MAX_PROCEDURES];  // each procedure as a callee
+    FrameRoom rooms[MAX_CALL_FRAMES];           // one per frame
+    char pull_line[SOURCE_LINE_SIZE];           // the line PULL reads
+    const char* pull_at;
+    void* compiling;  // the compiler's sink while it makes code
 };
+
+// Row `row`'s code as a callee, or the main program's as the top level.
+inline ProcedureCode* callee_code(CodeArea& area, int32_t row) { return &area.procedures[row]; }
+inline ProcedureCode* main_code(CodeArea& area) { return &area.main_program; }
+inline bool compiling(const CodeArea& area) { return area.compiling != nullptr; }
 
 // The side data of a procedure: unit `k` counted down from its end.
 inline const CodeWord* side_unit(const CodeArea& area, const ProcedureCode& code, uint32_t k) {
@@ -151,5 +187,13 @@ inline const char* side_text(const CodeArea& area, const ProcedureCode& code, ui
 inline const Cursor& code_place(const CodeArea& area, const ProcedureCode& code, uint16_t place) {
     return *reinterpret_cast<const Cursor*>(side_unit(area, code, place));
 }
+#else
+struct CodeArea {};
+inline ProcedureCode* callee_code(CodeArea&, int32_t) { return nullptr; }
+inline ProcedureCode* main_code(CodeArea&) { return nullptr; }
+inline bool compiling(const CodeArea&) { return false; }
+inline const Cursor& code_place(const CodeArea&, const ProcedureCode&, uint16_t) { __builtin_unreachable(); }
+#endif
+
 
 }  // namespace quern

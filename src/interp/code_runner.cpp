@@ -11,17 +11,9 @@
 
 namespace quern {
 
-namespace {
+#if QUERN_CODE_AREA_SIZE > 0
 
-// A counted loop's values while it runs.
-struct LoopSlot {
-    Variable* control;
-    double limit;
-    double step;
-    double count;
-    int64_t iterations;
-    uint8_t flags;
-};
+namespace {
 
 // An error the code finds itself, at the instruction's place.
 [[noreturn, gnu::noinline, gnu::cold]] void code_error(Interpreter& interp, CallFrame& frame, const Instruction& ins,
@@ -32,22 +24,22 @@ struct LoopSlot {
 
 // The variable an instruction names in the frame's table, or null: the row
 // its slot remembers, else found by name (and remembered).
-inline Variable* find_named(CallFrame& frame, const Instruction& ins, const char* name) {
+inline Variable* find_named(CallFrame& frame, uint16_t* rows, const Instruction& ins, const char* name) {
     VariableTable& vars = *frame.vars;
     if (ins.a < CODE_NAME_SLOTS) {
-        if (uint16_t row = frame.code_rows[ins.a]) return &vars.entries[row - 1];
+        if (uint16_t row = rows[ins.a]) return &vars.entries[row - 1];
     }
     Variable* found = find_variable(name, vars);
-    if (found && ins.a < CODE_NAME_SLOTS) frame.code_rows[ins.a] = (uint16_t)(found - vars.entries + 1);
+    if (found && ins.a < CODE_NAME_SLOTS) rows[ins.a] = (uint16_t)(found - vars.entries + 1);
     return found;
 }
 
-inline Variable* find_or_create_named(Interpreter& interp, CallFrame& frame, const Instruction& ins,
+inline Variable* find_or_create_named(Interpreter& interp, CallFrame& frame, uint16_t* rows, const Instruction& ins,
                                       const char* name) {
-    if (Variable* found = find_named(frame, ins, name)) return found;
+    if (Variable* found = find_named(frame, rows, ins, name)) return found;
     frame.at = ins.place;
     Variable* created = create_variable(interp, name, *frame.vars);
-    if (ins.a < CODE_NAME_SLOTS) frame.code_rows[ins.a] = (uint16_t)(created - frame.vars->entries + 1);
+    if (ins.a < CODE_NAME_SLOTS) rows[ins.a] = (uint16_t)(created - frame.vars->entries + 1);
     return created;
 }
 
@@ -61,20 +53,21 @@ inline RelationFold fold_of(double value) {
 }  // namespace
 
 void run_code(Interpreter& interp, CallFrame& frame, const ProcedureCode& code) {
-    const CodeArea& area = interp.code;
+    CodeArea& area = interp.code;
     const CodeWord* const words = area.words;
     const CodeWord* pc = words + code.first_word;
-    double stack[CODE_STACK_SIZE];
-    double* sp = stack;  // the next free value
-    LoopSlot loops[CODE_MAX_NESTING];
-    uint8_t matched[CODE_MAX_NESTING];
+    FrameRoom& room = interp.code.rooms[&frame - interp.frames];
+    double* sp = room.values;  // the next free value
+    CodeLoop* const loops = room.loops;
+    uint8_t* const matched = room.matched;
+    uint16_t* const rows = room.rows;
     Variable* target = nullptr;
     const int32_t statement_base = interp.statement_depth;
     const int32_t expression_base = interp.expression_depth;
 
     frame.code = &code;
     frame.at = 0;
-    memset(frame.code_rows, 0, sizeof frame.code_rows);
+    memset(rows, 0, sizeof room.rows);
 
     for (;;) {
         const Instruction& ins = pc->ins;
@@ -84,7 +77,7 @@ void run_code(Interpreter& interp, CallFrame& frame, const ProcedureCode& code) 
                 pc += 2;
                 continue;
             case OP_VARIABLE: {
-                const Variable* variable = find_named(frame, ins, side_text(area, code, ins.b));
+                const Variable* variable = find_named(frame, rows, ins, side_text(area, code, ins.b));
                 if (!variable) code_error(interp, frame, ins, "UNKNOWN VARIABLE", side_text(area, code, ins.b));
                 *sp++ = variable->value;
                 break;
@@ -166,7 +159,7 @@ void run_code(Interpreter& interp, CallFrame& frame, const ProcedureCode& code) 
                 count_step(interp);
                 break;
             case OP_TARGET:
-                target = find_or_create_named(interp, frame, ins, side_text(area, code, ins.b));
+                target = find_or_create_named(interp, frame, rows, ins, side_text(area, code, ins.b));
                 break;
             case OP_STORE:
                 target->value = *--sp;
@@ -215,14 +208,14 @@ void run_code(Interpreter& interp, CallFrame& frame, const ProcedureCode& code) 
                 stop_with_status(interp, ins.a ? exit_status_of(*--sp) : 0);
             case OP_PULL_LINE:
                 frame.at = ins.place;
-                read_pull_line(interp, interp.pull_line);
-                interp.pull_at = interp.pull_line;
+                read_pull_line(interp, area.pull_line);
+                area.pull_at = area.pull_line;
                 break;
             case OP_PULL_VALUE: {
                 const char* name = side_text(area, code, ins.b);
                 frame.at = ins.place;
-                double value = next_pull_value(interp, &interp.pull_at, name);
-                find_or_create_named(interp, frame, ins, name)->value = value;
+                double value = next_pull_value(interp, &area.pull_at, name);
+                find_or_create_named(interp, frame, rows, ins, name)->value = value;
                 break;
             }
             case OP_JUMP:
@@ -279,16 +272,10 @@ void run_code(Interpreter& interp, CallFrame& frame, const ProcedureCode& code) 
                 }
                 break;
             case OP_LOOP_BEGIN: {
-                LoopSlot& loop = loops[ins.a];
+                CodeLoop& loop = loops[ins.a];
                 loop.flags = pc[1].loop_flags;
                 loop.control = (loop.flags & LOOP_HAS_CONTROL) ? target : nullptr;
-                if (!(loop.flags & LOOP_HAS_STEP) || loop.step == 0) loop.step = 1;
-                loop.iterations = 0;
-                bool starts = true;
-                if (loop.control && (loop.flags & LOOP_HAS_LIMIT) && passes_limit(loop.control, loop.limit, loop.step))
-                    starts = false;
-                if (starts && (loop.flags & LOOP_HAS_COUNT) && !(loop.count > 0)) starts = false;
-                if (!starts) {
+                if (!counted_loop_begins(loop)) {
                     pc = words + ins.b;
                     continue;
                 }
@@ -304,37 +291,17 @@ void run_code(Interpreter& interp, CallFrame& frame, const ProcedureCode& code) 
             case OP_LOOP_COUNT:
                 loops[ins.a].count = *--sp;
                 break;
-            case OP_LOOP_NEXT: {
-                LoopSlot& loop = loops[ins.a];
-                bool done = false;
-                if (loop.control) {
-                    loop.control->value += loop.step;
-                    if ((loop.flags & LOOP_HAS_LIMIT) && passes_limit(loop.control, loop.limit, loop.step)) done = true;
-                }
-                if (!done) {
-                    loop.iterations++;
-                    if ((loop.flags & LOOP_HAS_COUNT) && !((double)loop.iterations < loop.count)) done = true;
-                }
-                if (done) {
+            case OP_LOOP_NEXT:
+                if (!counted_loop_steps(loops[ins.a])) {
                     pc = words + ins.b;
                     continue;
                 }
                 break;
-            }
-            case OP_LOOP_SIGNAL: {
+            case OP_LOOP_SIGNAL:
                 if (interp.signal == SIGNAL_NONE) break;
-                if (interp.signal == SIGNAL_LEAVE || interp.signal == SIGNAL_ITERATE) {
-                    const Variable* control = ins.a == NO_LOOP_SLOT ? nullptr : loops[ins.a].control;
-                    if (!signal_names_other_loop(interp, control)) {
-                        bool leave = interp.signal == SIGNAL_LEAVE;
-                        interp.signal = SIGNAL_NONE;
-                        interp.loop_name[0] = '\0';
-                        if (!leave) break;
-                    }
-                }
+                if (loop_goes_on_after_signal(interp, ins.a == NO_LOOP_SLOT ? nullptr : loops[ins.a].control)) break;
                 pc = words + ins.b;
                 continue;
-            }
             case OP_END:
                 frame.at = ins.place;
                 interp.statement_depth = statement_base;
@@ -344,5 +311,11 @@ void run_code(Interpreter& interp, CallFrame& frame, const ProcedureCode& code) 
         pc++;
     }
 }
+
+#else
+
+void run_code(Interpreter&, CallFrame&, const ProcedureCode&) {}
+
+#endif
 
 }  // namespace quern

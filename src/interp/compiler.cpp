@@ -9,6 +9,8 @@
 
 namespace quern {
 
+#if QUERN_CODE_AREA_SIZE > 0
+
 namespace {
 
 struct CompileJob {
@@ -20,7 +22,7 @@ struct CompileJob {
 // The compile's body, under a recovery point of its own: the grammar's
 // errors and the sink's refusals end it there.
 void make_code(Interpreter& interp) {
-    CompileJob& job = *static_cast<CompileJob*>(interp.compiling);
+    CompileJob& job = *static_cast<CompileJob*>(interp.code.compiling);
     Emit& sink = job.sink;
     advance(interp);  // the first token
     if (job.as_main) {
@@ -35,46 +37,27 @@ void make_code(Interpreter& interp) {
     sink.op(OP_END, 0, 0, true);
 }
 
-// What an error's report writes in the record, kept aside while the
-// compiler reads a text: its own stops leave no trace.
-struct ReportState {
-    char message[ERROR_MESSAGE_SIZE];
-    int32_t line;
-    int32_t column;
-    uint8_t at_cursor;
-    int jump_code;
-};
-
 }  // namespace
 
 void compile_procedure(Interpreter& interp, CallFrame& frame, ProcedureCode& code, bool as_main) {
     code.state = CODE_REFUSED;
     CodeArea& area = interp.code;
-    if (CODE_AREA_WORDS == 0) return;
 
-    ReportState kept;
-    memcpy(kept.message, interp.message, sizeof kept.message);
-    kept.line = interp.error_line;
-    kept.column = interp.error_column;
-    kept.at_cursor = interp.error_at_cursor;
-    kept.jump_code = interp.jump_code;
+    // The main program's first token is current, as the run left it; a
+    // callee's text is just loaded, its cursor at the start.
     CallFrame* current = interp.current_frame;
     interp.current_frame = &frame;
     TokenPlace start = token_place(interp);
     stream_rewind(frame.stream, Cursor{});
 
     CompileJob job{Emit{interp, area, area.used, 0, {}, 0, 0, 0, 0, 0, 0, false, {}, 0}, as_main, false};
-    interp.compiling = &job;
+    interp.code.compiling = &job;
     bool made = recovery_run(interp, make_code) == 0;
-    interp.compiling = nullptr;
+    interp.code.compiling = nullptr;
 
-    go_back_to(interp, start);
+    if (as_main) go_back_to(interp, start);
+    else stream_rewind(frame.stream, Cursor{});
     interp.current_frame = current;
-    memcpy(interp.message, kept.message, sizeof kept.message);
-    interp.error_line = kept.line;
-    interp.error_column = kept.column;
-    interp.error_at_cursor = kept.at_cursor;
-    interp.jump_code = kept.jump_code;
     if (!made) return;
 
     // The side data moves down to follow the instructions.
@@ -86,5 +69,11 @@ void compile_procedure(Interpreter& interp, CallFrame& frame, ProcedureCode& cod
     code.state = CODE_READY;
     area.used = code.side_end;
 }
+
+#else
+
+void compile_procedure(Interpreter&, CallFrame&, ProcedureCode& code, bool) { code.state = CODE_REFUSED; }
+
+#endif
 
 }  // namespace quern

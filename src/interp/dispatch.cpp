@@ -37,7 +37,7 @@ template <class S> [[gnu::noinline, gnu::cold, noreturn]] void bad_statement(Int
 // assignment. The next token's first character decides without scanning it
 // when it is "(" or "="; anything else is scanned, so a lexical error in it
 // is reported here.
-template <class S> void execute_name_statement(Interpreter& interp, S& sink) {
+template <class S> [[gnu::noinline]] void execute_name_statement(Interpreter& interp, S& sink) {
     unsigned char next = stream_next_char(interp.current_frame->stream);
     if (next == '(' || (next != '=' && peek_token_type(interp) == TOK_LPAREN)) execute_call_statement(interp, sink);
     else eval_assignment(interp, sink, (typename S::Target*)nullptr);
@@ -57,6 +57,10 @@ bool block_end_from_here(Interpreter& interp, Cursor* end) {
 
 }  // namespace
 
+// The handlers are kept out of the statement entry point, which every
+// nested statement passes through: what each holds (a call's argument
+// values) is on the stack only while it runs.
+//
 // Every statement in progress holds native stack (a block around the
 // current statement, a statement whose procedure call is running), and all
 // nesting of statements passes through here; the bound keeps the deepest
@@ -171,7 +175,7 @@ void main_signal_error(Interpreter& interp) {
                   nullptr);
 }
 
-template <class S> void execute_call_statement(Interpreter& interp, S& sink) {
+template <class S> [[gnu::noinline]] void execute_call_statement(Interpreter& interp, S& sink) {
     auto name = sink.callee_name();
     advance(interp);
     typename S::Value args[MAX_CALL_ARGS];
@@ -179,7 +183,7 @@ template <class S> void execute_call_statement(Interpreter& interp, S& sink) {
     sink.call_statement(name, args, count);
 }
 
-template <class S> void execute_arg(Interpreter& interp, S& sink) {
+template <class S> [[gnu::noinline]] void execute_arg(Interpreter& interp, S& sink) {
     advance(interp);  // ARG
     int index = 0;
     for (;;) {
@@ -196,7 +200,7 @@ template <class S> void execute_arg(Interpreter& interp, S& sink) {
     }
 }
 
-template <class S> void execute_return(Interpreter& interp, S& sink) {
+template <class S> [[gnu::noinline]] void execute_return(Interpreter& interp, S& sink) {
     advance(interp);  // RETURN
     if constexpr (S::emits) {
         if (ends_line(current_token(interp).type)) return sink.return_signal(false);
@@ -212,7 +216,7 @@ template <class S> void execute_return(Interpreter& interp, S& sink) {
     }
 }
 
-template <class S> void execute_leave_iterate(Interpreter& interp, S& sink) {
+template <class S> [[gnu::noinline]] void execute_leave_iterate(Interpreter& interp, S& sink) {
     ControlSignal signal = current_token(interp).type == TOK_LEAVE ? SIGNAL_LEAVE : SIGNAL_ITERATE;
     advance(interp);
     Token& token = current_token(interp);
@@ -227,7 +231,7 @@ template <class S> void execute_leave_iterate(Interpreter& interp, S& sink) {
     if (loop_name) advance(interp);
 }
 
-template <class S> void execute_nop(Interpreter& interp, S&) {
+template <class S> [[gnu::noinline]] void execute_nop(Interpreter& interp, S&) {
     advance(interp);  // NOP
     while (accept(interp, TOK_END_OF_LINE)) {
     }
@@ -238,6 +242,8 @@ template <class S> void execute_nop(Interpreter& interp, S&) {
     template void run_block<S>(Interpreter&, S&, bool);               \
     template void run_main_program<S>(Interpreter&, S&);
 QUERN_BLOCK_RULES(Evaluate)
+#if QUERN_CODE_AREA_SIZE > 0
 QUERN_BLOCK_RULES(Emit)
+#endif
 
 }  // namespace quern

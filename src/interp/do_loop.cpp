@@ -18,23 +18,17 @@ namespace {
 enum DoKind { DO_COUNTED, DO_WHILE, DO_UNTIL, DO_FOREVER };
 enum TailKind { TAIL_NONE, TAIL_WHILE, TAIL_UNTIL };
 
-// What the head of a counted loop says: which parts it has (known from its
-// text) and, from the tokens, the values.
+// A loop's head: its kind, which parts a counted head has (flags, known
+// from its text) and, from the tokens, its values (in code, they live in
+// the loop's slot).
 template <class S> struct DoLoop {
     DoKind kind;
     typename S::Target control;
-    bool has_control;
-    double limit;
-    bool has_limit;
-    double step;
-    bool has_step;
-    double count;
-    bool has_count;
+    CodeLoop values;
     TailKind tail;
     StreamMark condition_at;  // just behind the WHILE or UNTIL of a tail
     StreamMark head;          // just behind the head's last token: where each pass starts
-    int64_t iterations;  // wide enough for any count a double can name in practice
-    int slot;            // in code: the loop's slot
+    int slot;                 // in code: the loop's slot
 };
 
 // The cursor just behind the current token.
@@ -65,33 +59,35 @@ template <class S> typename S::Value eval_saved_condition(Interpreter& interp, S
 template <class S> void read_counted_head(Interpreter& interp, S& sink, DoLoop<S>& loop) {
     if (current_token(interp).type == TOK_IDENTIFIER && peek_token_type(interp) == TOK_EQUAL) {
         eval_assignment(interp, sink, &loop.control);
-        loop.has_control = true;
+        if constexpr (!S::emits) loop.values.control = loop.control;
+        loop.values.flags |= LOOP_HAS_CONTROL;
     } else {
         auto count = eval_expression(interp, sink);
         if constexpr (S::emits) sink.loop_value(OP_LOOP_COUNT, loop.slot);
-        else loop.count = count;
-        loop.has_count = true;
+        else loop.values.count = count;
+        loop.values.flags |= LOOP_HAS_COUNT;
     }
+    CodeLoop& values = loop.values;
     while (!ends_line(current_token(interp).type)) {
         TokenType type = current_token(interp).type;
-        if (type == TOK_TO && !loop.has_limit) {
+        if (type == TOK_TO && !(values.flags & LOOP_HAS_LIMIT)) {
             advance(interp);
             auto limit = eval_expression(interp, sink);
             if constexpr (S::emits) sink.loop_value(OP_LOOP_LIMIT, loop.slot);
-            else loop.limit = limit;
-            loop.has_limit = true;
-        } else if (type == TOK_BY && !loop.has_step) {
+            else values.limit = limit;
+            values.flags |= LOOP_HAS_LIMIT;
+        } else if (type == TOK_BY && !(values.flags & LOOP_HAS_STEP)) {
             advance(interp);
             auto step = eval_expression(interp, sink);
             if constexpr (S::emits) sink.loop_value(OP_LOOP_STEP_BY, loop.slot);
-            else loop.step = step;
-            loop.has_step = true;
-        } else if (type == TOK_FOR && !loop.has_count) {
+            else values.step = step;
+            values.flags |= LOOP_HAS_STEP;
+        } else if (type == TOK_FOR && !(values.flags & LOOP_HAS_COUNT)) {
             advance(interp);
             auto count = eval_expression(interp, sink);
             if constexpr (S::emits) sink.loop_value(OP_LOOP_COUNT, loop.slot);
-            else loop.count = count;
-            loop.has_count = true;
+            else values.count = count;
+            values.flags |= LOOP_HAS_COUNT;
         } else if (type == TOK_WHILE || type == TOK_UNTIL) {
             loop.tail = type == TOK_WHILE ? TAIL_WHILE : TAIL_UNTIL;
             loop.condition_at = save_cursor(interp);
@@ -106,11 +102,8 @@ template <class S> void read_counted_head(Interpreter& interp, S& sink, DoLoop<S
 // Whether a counted loop may start; the head's line end is accepted either way.
 bool counted_loop_starts(Interpreter& interp, DoLoop<Evaluate>& loop) {
     Evaluate sink{interp};
-    if (loop.step == 0) loop.step = 1;
     loop.head = save_cursor(interp);
-    bool starts = true;
-    if (loop.control && loop.has_limit && passes_limit(loop.control, loop.limit, loop.step)) starts = false;
-    if (starts && loop.has_count && !(loop.count > 0)) starts = false;
+    bool starts = counted_loop_begins(loop.values);
     accept(interp, TOK_END_OF_LINE);
     if (starts && loop.tail == TAIL_WHILE) starts = eval_saved_condition(interp, sink, loop.condition_at) != 0;
     return starts;
@@ -120,28 +113,16 @@ bool counted_loop_starts(Interpreter& interp, DoLoop<Evaluate>& loop) {
 bool counted_loop_continues(Interpreter& interp, DoLoop<Evaluate>& loop) {
     Evaluate sink{interp};
     if (loop.tail == TAIL_UNTIL && eval_saved_condition(interp, sink, loop.condition_at) != 0) return false;
-    if (loop.control) {
-        loop.control->value += loop.step;
-        if (loop.has_limit && passes_limit(loop.control, loop.limit, loop.step)) return false;
-    }
-    loop.iterations++;
-    if (loop.has_count && !((double)loop.iterations < loop.count)) return false;
+    if (!counted_loop_steps(loop.values)) return false;
     if (loop.tail == TAIL_WHILE && eval_saved_condition(interp, sink, loop.condition_at) == 0) return false;
     return true;
 }
 
-void run_loop(Interpreter& interp, Evaluate& sink, DoLoop<Evaluate>& loop) {
+[[gnu::always_inline]] inline void run_loop(Interpreter& interp, Evaluate& sink, DoLoop<Evaluate>& loop) {
     for (;;) {
         count_step(interp);
         run_block(interp, sink, false);
-        if (interp.signal == SIGNAL_RETURN) break;
-        if (interp.signal == SIGNAL_LEAVE || interp.signal == SIGNAL_ITERATE) {
-            if (signal_names_other_loop(interp, loop.control)) break;
-            bool leave = interp.signal == SIGNAL_LEAVE;
-            interp.signal = SIGNAL_NONE;
-            interp.loop_name[0] = '\0';
-            if (leave) break;
-        }
+        if (!loop_goes_on_after_signal(interp, loop.values.control)) break;
         if (loop.kind == DO_COUNTED) {
             if (!counted_loop_continues(interp, loop)) break;
             go_to(interp, loop.head);
@@ -161,9 +142,8 @@ void run_loop(Interpreter& interp, Evaluate& sink, DoLoop<Evaluate>& loop) {
     }
 }
 
-void execute_loop(Interpreter& interp, Evaluate& sink, TokenType type) {
+[[gnu::always_inline]] inline void execute_loop(Interpreter& interp, Evaluate& sink, TokenType type) {
     DoLoop<Evaluate> loop = {};
-    loop.step = 1;
     bool runs = true;
     if (type == TOK_FOREVER) {
         loop.kind = DO_FOREVER;
@@ -191,6 +171,7 @@ void execute_loop(Interpreter& interp, Evaluate& sink, TokenType type) {
     else run_loop(interp, sink, loop);
 }
 
+#if QUERN_CODE_AREA_SIZE > 0
 // The code of a loop's body and what ends each pass, the loop's slot
 // holding its values: LEAVE, ITERATE and RETURN reach it as the signal the
 // token path sees, tested after the body. Every way out stands on the same
@@ -221,9 +202,7 @@ void emit_loop(Interpreter& interp, Emit& sink, TokenType type) {
     } else {
         loop.kind = DO_COUNTED;
         read_counted_head(interp, sink, loop);
-        uint8_t flags = (uint8_t)((loop.has_control ? LOOP_HAS_CONTROL : 0) | (loop.has_limit ? LOOP_HAS_LIMIT : 0) |
-                                  (loop.has_step ? LOOP_HAS_STEP : 0) | (loop.has_count ? LOOP_HAS_COUNT : 0));
-        out = sink.loop_begin(loop.slot, flags, out);
+        out = sink.loop_begin(loop.slot, loop.values.flags, out);
         accept(interp, TOK_END_OF_LINE);
         if (loop.tail == TAIL_WHILE) {
             eval_saved_condition(interp, sink, loop.condition_at);
@@ -261,7 +240,38 @@ void emit_loop(Interpreter& interp, Emit& sink, TokenType type) {
     sink.close_loop();
 }
 
+#endif
+
 }  // namespace
+
+bool counted_loop_begins(CodeLoop& loop) {
+    if (!(loop.flags & LOOP_HAS_STEP) || loop.step == 0) loop.step = 1;
+    loop.iterations = 0;
+    if (loop.control && (loop.flags & LOOP_HAS_LIMIT) && passes_limit(loop.control, loop.limit, loop.step))
+        return false;
+    return !((loop.flags & LOOP_HAS_COUNT) && !(loop.count > 0));
+}
+
+bool counted_loop_steps(CodeLoop& loop) {
+    if (loop.control) {
+        loop.control->value += loop.step;
+        if ((loop.flags & LOOP_HAS_LIMIT) && passes_limit(loop.control, loop.limit, loop.step)) return false;
+    }
+    loop.iterations++;
+    return !((loop.flags & LOOP_HAS_COUNT) && !((double)loop.iterations < loop.count));
+}
+
+bool loop_goes_on_after_signal(Interpreter& interp, const Variable* control) {
+    if (interp.signal == SIGNAL_RETURN) return false;
+    if (interp.signal == SIGNAL_LEAVE || interp.signal == SIGNAL_ITERATE) {
+        if (signal_names_other_loop(interp, control)) return false;
+        bool leave = interp.signal == SIGNAL_LEAVE;
+        interp.signal = SIGNAL_NONE;
+        interp.loop_name[0] = '\0';
+        return !leave;
+    }
+    return true;
+}
 
 template <class S> void execute_do(Interpreter& interp, S& sink) {
     advance(interp);  // DO
@@ -270,13 +280,19 @@ template <class S> void execute_do(Interpreter& interp, S& sink) {
         advance(interp);
         run_block(interp, sink, false);
     } else {
+#if QUERN_CODE_AREA_SIZE > 0
         if constexpr (S::emits) emit_loop(interp, sink, type);
         else execute_loop(interp, sink, type);
+#else
+        execute_loop(interp, sink, type);
+#endif
     }
     if (!accept(interp, TOK_END)) runtime_error(interp, "END STATEMENT EXPECTED", nullptr);
 }
 
 template void execute_do<Evaluate>(Interpreter&, Evaluate&);
+#if QUERN_CODE_AREA_SIZE > 0
 template void execute_do<Emit>(Interpreter&, Emit&);
+#endif
 
 }  // namespace quern

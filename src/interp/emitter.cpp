@@ -7,6 +7,8 @@
 
 namespace quern {
 
+#if QUERN_CODE_AREA_SIZE > 0
+
 // ---- Writing -------------------------------------------------------------------
 
 void Emit::give_up() { stop_with_error(interp, ""); }
@@ -243,8 +245,10 @@ void Emit::land(JumpChain chain) {
 void Emit::jump_back(uint32_t target) { op(OP_JUMP, 0, target); }
 
 void Emit::require_same_place(const TokenPlace& place) {
-    const Cursor& here = stream_cursor(interp.current_frame->stream);
-    if (here.position != place.cursor.position || current_token(interp).type != place.token.type) give_up();
+    const TokenStream& stream = interp.current_frame->stream;
+    if (stream_cursor(stream).position != place.cursor.position ||
+        stream_token_scan(stream).position != place.scan.position)
+        give_up();
 }
 
 JumpChain Emit::top_signal(JumpChain chain, bool at_end, const Cursor& landing) {
@@ -278,7 +282,7 @@ JumpChain Emit::otherwise(int slot) {
 }
 
 int Emit::open_loop() {
-    if (loop_depth == CODE_MAX_NESTING) give_up();
+    if (loop_depth == CODE_MAX_LOOPS) give_up();
     return loop_depth++;
 }
 
@@ -305,5 +309,7 @@ JumpChain Emit::loop_next(int slot, JumpChain chain) {
     op(OP_LOOP_NEXT, (uint8_t)slot, chain);
     return at;
 }
+
+#endif
 
 }  // namespace quern

@@ -62,7 +62,7 @@ namespace {
 
 // One operand of a parenthesised chain: an expression, compared when a
 // comparison follows.
-template <class S> inline typename S::Value eval_compared(Interpreter& interp, S& sink) {
+template <class S> [[gnu::always_inline]] inline typename S::Value eval_compared(Interpreter& interp, S& sink) {
     auto value = eval_expression(interp, sink);
     if (is_comparison(current_token(interp).type)) value = finish_comparison(interp, sink, value);
     return value;
@@ -81,18 +81,17 @@ inline bool is_logical(TokenType op) { return op == TOK_AND || op == TOK_OR || o
 // grouping to the right: a & b | c is a & (b | c). Every operand is
 // evaluated, left to right (the fold: evaluate.h).
 template <class S> typename S::Value eval_relation(Interpreter& interp, S& sink) {
-    auto value = eval_compared(interp, sink);
-    TokenType op = current_token(interp).type;
-    if (!is_logical(op)) return value;
-    auto fold = sink.fold_first(op, value);
+    typename S::Fold fold{};
+    bool folding = false;
     for (;;) {
+        auto value = eval_compared(interp, sink);
+        TokenType op = current_token(interp).type;
+        if (!is_logical(op)) return folding ? sink.fold_last(fold, value) : value;
+        if (folding) sink.fold_next(fold, op, value);
+        else fold = sink.fold_first(op, value);
+        folding = true;
         advance(interp);
-        value = eval_compared(interp, sink);
-        op = current_token(interp).type;
-        if (!is_logical(op)) break;
-        sink.fold_next(fold, op, value);
     }
-    return sink.fold_last(fold, value);
 }
 
 namespace {
@@ -110,26 +109,27 @@ template <class S> inline typename S::Value eval_comparison(Interpreter& interp,
     return negate ? sink.invert(result) : result;
 }
 
-template <class S> inline typename S::Value eval_and_chain(Interpreter& interp, S& sink) {
-    auto value = eval_comparison(interp, sink);
-    while (current_token(interp).type == TOK_AND) {
-        advance(interp);
+// Each rule below is read at one place of its caller's loop.
+template <class S> [[gnu::always_inline]] inline typename S::Value eval_and_chain(Interpreter& interp, S& sink) {
+    typename S::Value value{};
+    for (bool first = true;; first = false) {
         auto right = eval_comparison(interp, sink);
-        value = sink.logic(TOK_AND, value, right);
+        value = first ? right : sink.logic(TOK_AND, value, right);
+        if (current_token(interp).type != TOK_AND) return value;
+        advance(interp);
     }
-    return value;
 }
 
 }  // namespace
 
 template <class S> typename S::Value eval_condition(Interpreter& interp, S& sink) {
-    auto value = eval_and_chain(interp, sink);
-    for (;;) {
-        TokenType op = current_token(interp).type;
+    typename S::Value value{};
+    for (TokenType op = TOK_NONE;;) {
+        auto right = eval_and_chain(interp, sink);
+        value = op == TOK_NONE ? right : sink.logic(op, value, right);
+        op = current_token(interp).type;
         if (op != TOK_OR && op != TOK_XOR) return value;
         advance(interp);
-        auto right = eval_and_chain(interp, sink);
-        value = sink.logic(op, value, right);
     }
 }
 
@@ -149,6 +149,8 @@ template <class S> void eval_assignment(Interpreter& interp, S& sink, typename S
     template S::Value eval_relation<S>(Interpreter&, S&);                                       \
     template void eval_assignment<S>(Interpreter&, S&, S::Target*);
 QUERN_EXPRESSION_RULES(Evaluate)
+#if QUERN_CODE_AREA_SIZE > 0
 QUERN_EXPRESSION_RULES(Emit)
+#endif
 
 }  // namespace quern

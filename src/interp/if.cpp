@@ -20,7 +20,7 @@ bool else_follows(Interpreter& interp) {
 }
 
 // The branch taken when the condition holds, and the ELSE branch passed over.
-template <class S> void then_path(Interpreter& interp, S& sink) {
+template <class S> [[gnu::always_inline]] inline void then_path(Interpreter& interp, S& sink) {
     execute_statement(interp, sink);
     if (else_follows(interp)) {
         advance(interp);  // ELSE
@@ -30,7 +30,7 @@ template <class S> void then_path(Interpreter& interp, S& sink) {
 }
 
 // The THEN branch passed over, and the ELSE branch taken.
-template <class S> void else_path(Interpreter& interp, S& sink) {
+template <class S> [[gnu::always_inline]] inline void else_path(Interpreter& interp, S& sink) {
     skip_branch(interp);
     if (else_follows(interp)) {
         advance(interp);  // ELSE
@@ -77,6 +77,8 @@ void skip_branch(Interpreter& interp) {
 }
 
 template void execute_if<Evaluate>(Interpreter&, Evaluate&);
+#if QUERN_CODE_AREA_SIZE > 0
 template void execute_if<Emit>(Interpreter&, Emit&);
+#endif
 
 }  // namespace quern

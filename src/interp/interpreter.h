@@ -41,10 +41,6 @@ struct CallFrame {
     // would be there.
     const ProcedureCode* code;
     uint16_t at;
-    // For each name of the code with a slot, the row of `vars` where it
-    // was found (plus one), 0 while not yet found: rows never move while
-    // the frame runs.
-    uint16_t code_rows[CODE_NAME_SLOTS];
     VariableTable own_vars;
     char exposed[MAX_EXPOSED][MAX_NAME_LENGTH + 1];
     int32_t exposed_count;
@@ -103,10 +99,7 @@ struct Interpreter {
     int32_t expression_depth;  // open parentheses, signs and argument lists
     int32_t statement_depth;   // statements in progress, across frames
 
-    CodeArea code;       // every procedure's compiled code
-    void* compiling;     // the compiler's sink while it makes code
-    char pull_line[SOURCE_LINE_SIZE];  // the line PULL reads, in code
-    const char* pull_at;
+    CodeArea code;  // every procedure's compiled code, and what running it needs
 
     ScriptSource script;  // the script, read through the host's reader
 #ifndef QUERN_NO_STDIO

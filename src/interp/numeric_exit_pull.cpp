@@ -120,6 +120,8 @@ template <class S> void execute_pull(Interpreter& interp, S& sink) {
     template void execute_exit<S>(Interpreter&, S&);          \
     template void execute_pull<S>(Interpreter&, S&);
 QUERN_OUTWARD_RULES(Evaluate)
+#if QUERN_CODE_AREA_SIZE > 0
 QUERN_OUTWARD_RULES(Emit)
+#endif
 
 }  // namespace quern

@@ -31,7 +31,12 @@ int recovery_run(Interpreter& interp, void (*body)(Interpreter& interp)) {
     longjmp(*interp.recovery, code);
 }
 
+// While the compiler reads a text, a stop is only its refusal: nothing of
+// a report is written.
+[[noreturn]] static void compile_refused(Interpreter& interp) { jump(interp, JUMP_ERROR); }
+
 void stop_with_error(Interpreter& interp, const char* message) {
+    if (compiling(interp.code)) compile_refused(interp);
     size_t length = strnlen(message, ERROR_MESSAGE_SIZE - 1);
     memcpy(interp.message, message, length);
     interp.message[length] = '\0';
@@ -44,6 +49,7 @@ void stop_with_status(Interpreter& interp, int32_t status) {
 }
 
 void runtime_error(Interpreter& interp, const char* message, const char* detail) {
+    if (compiling(interp.code)) compile_refused(interp);
     const Cursor& cursor = frame_cursor(interp, *interp.current_frame);
     char text[ERROR_MESSAGE_SIZE];
     // Each part is cut at the end of the buffer; with the fixed messages only
@@ -67,6 +73,7 @@ void runtime_error(Interpreter& interp, const char* message, const char* detail)
 }
 
 void lexical_error(Interpreter& interp, const char* message) {
+    if (compiling(interp.code)) compile_refused(interp);
     const TokenStream& stream = interp.current_frame->stream;
     const Cursor& cursor = stream_cursor(stream);
     interp.error_line = (int32_t)cursor.line + 1;

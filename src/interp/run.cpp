@@ -126,9 +126,10 @@ void prepare_run(Interpreter& interp) {
 // The main program runs as code when the compiler takes it.
 void run_main_program(Interpreter& interp) {
     CallFrame& main_frame = interp.frames[0];
-    ProcedureCode& code = interp.code.main_program;
-    if (code.state == CODE_NOT_TRIED) compile_procedure(interp, main_frame, code, true);
-    if (code.state == CODE_READY) return run_code(interp, main_frame, code);
+    if (ProcedureCode* code = main_code(interp.code)) {
+        if (code->state == CODE_NOT_TRIED) compile_procedure(interp, main_frame, *code, true);
+        if (code->state == CODE_READY) return run_code(interp, main_frame, *code);
+    }
     Evaluate sink{interp};
     run_main_program(interp, sink);
 }

@@ -44,6 +44,8 @@ template <class S> void execute_say(Interpreter& interp, S& sink) {
 }
 
 template void execute_say<Evaluate>(Interpreter&, Evaluate&);
+#if QUERN_CODE_AREA_SIZE > 0
 template void execute_say<Emit>(Interpreter&, Emit&);
+#endif
 
 }  // namespace quern

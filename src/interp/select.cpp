@@ -65,6 +65,8 @@ template <class S> void execute_select(Interpreter& interp, S& sink) {
 }
 
 template void execute_select<Evaluate>(Interpreter&, Evaluate&);
+#if QUERN_CODE_AREA_SIZE > 0
 template void execute_select<Emit>(Interpreter&, Emit&);
+#endif
 
 }  // namespace quern

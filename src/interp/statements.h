@@ -68,6 +68,16 @@ inline bool passes_limit(const Variable* control, double limit, double step) {
     return step < 0 ? v < limit : v > limit;  // a NaN step counts as upward
 }
 
+// A counted loop's values, the same for the tokens and the code: whether
+// it starts (its step made 1 when BY gave none or 0), and after a pass,
+// whether another follows (the control variable stepped).
+bool counted_loop_begins(CodeLoop& loop);
+bool counted_loop_steps(CodeLoop& loop);
+// After a loop's pass: whether the loop goes on with the signal the pass
+// left, which a LEAVE or ITERATE of this loop clears (the control
+// variable tells which loop is named; null: none is).
+bool loop_goes_on_after_signal(Interpreter& interp, const Variable* control);
+
 // The statements and the blocks of the token path.
 inline void execute_statement(Interpreter& interp) {
     Evaluate sink{interp};

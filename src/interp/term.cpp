@@ -120,8 +120,12 @@ template <class S> int parse_arguments(Interpreter& interp, S& sink, typename S:
 }
 
 template Evaluate::Value eval_term<Evaluate>(Interpreter&, Evaluate&);
+#if QUERN_CODE_AREA_SIZE > 0
 template Emit::Value eval_term<Emit>(Interpreter&, Emit&);
+#endif
 template int parse_arguments<Evaluate>(Interpreter&, Evaluate&, Evaluate::Value*);
+#if QUERN_CODE_AREA_SIZE > 0
 template int parse_arguments<Emit>(Interpreter&, Emit&, Emit::Value*);
+#endif
 
 }  // namespace quern

@@ -44,18 +44,23 @@ inline TokenType skip_line_ends(Interpreter& interp) {
     return current_token(interp).type;
 }
 
-// Where the stream stands: the cursor and the current token, to come back
-// to (the compiler reads some texts twice, once for each path through them).
+// Where the stream stands, to come back to (the compiler reads some texts
+// twice, once for each path through them): where the current token's scan
+// began, which scanned again gives the same token and cursor. The cursor
+// behind the token is kept too, as the place to compare.
 struct TokenPlace {
+    Cursor scan;
     Cursor cursor;
-    Token token;
 };
 inline TokenPlace token_place(Interpreter& interp) {
-    return {stream_cursor(interp.current_frame->stream), current_token(interp)};
+    const TokenStream& stream = interp.current_frame->stream;
+    return {stream_token_scan(stream), stream_cursor(stream)};
 }
+// The token was scanned without an error before, so it is again.
 inline void go_back_to(Interpreter& interp, const TokenPlace& place) {
-    stream_rewind(interp.current_frame->stream, place.cursor);
-    current_token(interp) = place.token;
+    TokenStream& stream = interp.current_frame->stream;
+    stream_rewind(stream, place.scan);
+    stream_advance(stream);
 }
 
 // The kind of the token after the current one, which stays current: the

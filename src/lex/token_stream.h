@@ -15,6 +15,7 @@ namespace quern {
 struct TokenStream {
     SourceBuffer source;  // the text and the cursor
     Token token;          // the current token
+    Cursor token_scan;    // where the scan that made the current token began
 };
 
 // ---- The text ---------------------------------------------------------------
@@ -41,7 +42,14 @@ inline TokenType stream_scan_into(TokenStream& stream, Token& token) { return sc
 // Makes the next token current and returns its kind: TOK_ERROR for a
 // lexical error, with the message in the token and the cursor on the
 // offending character.
-inline TokenType stream_advance(TokenStream& stream) { return stream_scan_into(stream, stream.token); }
+inline TokenType stream_advance(TokenStream& stream) {
+    stream.token_scan = stream.source.cursor;
+    return stream_scan_into(stream, stream.token);
+}
+
+// Where the current token's scan began: going back there and advancing
+// makes the same token current again, with the same cursor behind it.
+inline const Cursor& stream_token_scan(const TokenStream& stream) { return stream.token_scan; }
 
 // The kind of the token after the current one, which stays current with
 // the cursor behind it. On a lexical error returns TOK_ERROR with the
