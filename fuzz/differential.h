@@ -28,4 +28,9 @@ Outcome run_with_code(const uint8_t* script, size_t script_size, const uint8_t* 
 Outcome run_tokens_only(const uint8_t* script, size_t script_size, const uint8_t* input, size_t input_size,
                         uint64_t step_budget);
 
+// The record's size of each side's core: a core with a code area has the
+// larger one, so equal sizes mean both sides run the same core.
+size_t record_with_code();
+size_t record_tokens_only();
+
 }  // namespace differential

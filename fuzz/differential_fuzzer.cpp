@@ -16,6 +16,16 @@ constexpr uint64_t STEP_BUDGET = 20000;
 
 }  // namespace
 
+// Two cores or none: a harness whose sides reach the same core would
+// compare it with itself and never find anything.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (differential::record_with_code() == differential::record_tokens_only()) {
+        fprintf(stderr, "both sides of the differential fuzzer run the same core\n");
+        abort();
+    }
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_input::ScriptInput parts = fuzz_input::split(data, size);
     differential::Outcome code = differential::run_with_code(parts.script, parts.script_size, parts.input,

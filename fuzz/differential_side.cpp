@@ -1,6 +1,7 @@
 // One side of the differential fuzzer, built once against each core: the
-// build gives DIFFERENTIAL_SIDE (the function's name) and, for the core
-// without a code area, renames that core's namespace so both can be linked.
+// build gives DIFFERENTIAL_SIDE and DIFFERENTIAL_RECORD (the functions'
+// names) and, for the core without a code area, renames that core's
+// namespace and C functions so both can be linked.
 
 #include "differential.h"
 #include "quern.hpp"
@@ -29,6 +30,8 @@ int capture_read_char(void* context) {
 }
 
 }  // namespace
+
+size_t differential::DIFFERENTIAL_RECORD() { return quern::record_size(); }
 
 differential::Outcome differential::DIFFERENTIAL_SIDE(const uint8_t* script, size_t script_size, const uint8_t* input,
                                                       size_t input_size, uint64_t step_budget) {
