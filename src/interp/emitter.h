@@ -96,6 +96,20 @@ struct Emit {
         signal_possible = outer || made;
         return made;
     }
+    // A construct's two paths, both made from the current place of the
+    // text: `taken`, then `passed`, where the jumps of `to_passed` lead.
+    // Both must end where the token path ends them.
+    template <class Taken, class Passed> void two_paths(JumpChain to_passed, Taken taken, Passed passed) {
+        TokenPlace start = token_place(interp);
+        taken();
+        JumpChain to_end = jump_chain(OP_JUMP, NO_JUMP);
+        TokenPlace taken_end = token_place(interp);
+        go_back_to(interp, start);
+        land(to_passed);
+        passed();
+        require_same_place(taken_end);
+        land(to_end);
+    }
     JumpChain top_signal(JumpChain chain, bool at_end, const Cursor& landing);
     void main_signal();
     int open_select();

@@ -54,16 +54,8 @@ template <class S> void execute_if(Interpreter& interp, S& sink) {
         if (condition != 0) then_path(interp, sink);
         else else_path(interp, sink);
     } else {
-        JumpChain to_else = sink.jump_chain(OP_JUMP_IF_FALSE, NO_JUMP);
-        TokenPlace branch = token_place(interp);
-        then_path(interp, sink);
-        JumpChain to_end = sink.jump_chain(OP_JUMP, NO_JUMP);
-        TokenPlace then_end = token_place(interp);
-        go_back_to(interp, branch);
-        sink.land(to_else);
-        else_path(interp, sink);
-        sink.require_same_place(then_end);
-        sink.land(to_end);
+        sink.two_paths(sink.jump_chain(OP_JUMP_IF_FALSE, NO_JUMP), [&] { then_path(interp, sink); },
+                       [&] { else_path(interp, sink); });
     }
 }
 

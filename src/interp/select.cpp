@@ -30,16 +30,7 @@ template <class S> void execute_select(Interpreter& interp, S& sink) {
                 skip_branch(interp);
             }
         } else {
-            JumpChain passed = sink.when(slot);
-            TokenPlace branch = token_place(interp);
-            execute_statement(interp, sink);
-            JumpChain to_end = sink.jump_chain(OP_JUMP, NO_JUMP);
-            TokenPlace taken_end = token_place(interp);
-            go_back_to(interp, branch);
-            sink.land(passed);
-            skip_branch(interp);
-            sink.require_same_place(taken_end);
-            sink.land(to_end);
+            sink.two_paths(sink.when(slot), [&] { execute_statement(interp, sink); }, [&] { skip_branch(interp); });
         }
         skip_line_ends(interp);
     }
@@ -48,16 +39,7 @@ template <class S> void execute_select(Interpreter& interp, S& sink) {
             if (matched) skip_block(interp);
             else run_block(interp, sink, false);
         } else {
-            JumpChain passed = sink.otherwise(slot);
-            TokenPlace block = token_place(interp);
-            run_block(interp, sink, false);
-            JumpChain to_end = sink.jump_chain(OP_JUMP, NO_JUMP);
-            TokenPlace run_end = token_place(interp);
-            go_back_to(interp, block);
-            sink.land(passed);
-            skip_block(interp);
-            sink.require_same_place(run_end);
-            sink.land(to_end);
+            sink.two_paths(sink.otherwise(slot), [&] { run_block(interp, sink, false); }, [&] { skip_block(interp); });
         }
     }
     if constexpr (S::emits) sink.close_select();
