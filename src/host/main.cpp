@@ -15,9 +15,9 @@
 #define PATH_MAX 4096
 #endif
 
-// The console program's whole run, with replay's tables and compiled forms,
-// stays within 400 KiB of memory.
-static_assert(quern::RECORD_SIZE <= 400 * 1024, "the console program's record is at most 400 KiB");
+// The console program's whole run, its code area included, stays within
+// 192 KiB of memory.
+static_assert(quern::RECORD_SIZE <= 192 * 1024, "the console program's record is at most 192 KiB");
 
 namespace {
 
