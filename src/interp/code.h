@@ -23,9 +23,11 @@ enum CodeOp : uint8_t {
     OP_NUMBER,    // push the double in the next word
     OP_VARIABLE,  // push the variable's value; UNKNOWN VARIABLE when there is none
     OP_ARITH,     // a: the operator (TokenType); pops two, pushes one; DIVISION BY ZERO
+    OP_ARITH_NUMBER,  // the same with the right operand the number in the next word
     OP_NEGATE,    // the sign bit of the top flips
     OP_NEST,      // a: static depth of parentheses, signs and argument lists; EXPRESSION TOO DEEP
     OP_COMPARE,   // a: the comparison; pops two, pushes 1 or 0
+    OP_COMPARE_NUMBER,  // the same with the right operand the number in the next word
     OP_TRUTH,     // the top becomes 1 or 0 (NaN is true)
     OP_NOT,       // the top (1 or 0) is negated
     OP_LOGIC,     // a: & | && on two truth values
@@ -55,6 +57,8 @@ enum CodeOp : uint8_t {
     OP_JUMP,            // b: target
     OP_JUMP_IF_FALSE,   // pops; b: target
     OP_JUMP_IF_TRUE,    // pops; b: target
+    OP_COMPARE_JUMP,         // a: the comparison; pops two; b: target when it does not hold
+    OP_COMPARE_NUMBER_JUMP,  // the same with the right operand the number in the next word
     OP_JUMP_IF_SIGNAL,  // b: target, while a LEAVE, ITERATE or RETURN is on its way out
     OP_TOP_SIGNAL,      // a: 1 when the top block's pass over the rest ends at an END, else raises at the place
     OP_MAIN_SIGNAL,     // the main program's top level after a statement left a signal

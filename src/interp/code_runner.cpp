@@ -88,6 +88,11 @@ void run_code(Interpreter& interp, CallFrame& frame, const ProcedureCode& code) 
                     code_error(interp, frame, ins, "DIVISION BY ZERO", nullptr);
                 break;
             }
+            case OP_ARITH_NUMBER:
+                if (!arithmetic((TokenType)ins.a, sp[-1], pc[1].number, &sp[-1]))
+                    code_error(interp, frame, ins, "DIVISION BY ZERO", nullptr);
+                pc += 2;
+                continue;
             case OP_NEGATE:
                 sp[-1] = -sp[-1];
                 break;
@@ -101,6 +106,10 @@ void run_code(Interpreter& interp, CallFrame& frame, const ProcedureCode& code) 
                 sp--;
                 sp[-1] = truth_value(compare((TokenType)ins.a, sp[-1], sp[0]));
                 break;
+            case OP_COMPARE_NUMBER:
+                sp[-1] = truth_value(compare((TokenType)ins.a, sp[-1], pc[1].number));
+                pc += 2;
+                continue;
             case OP_TRUTH:
                 sp[-1] = truth_value(is_true(sp[-1]));
                 break;
@@ -233,6 +242,21 @@ void run_code(Interpreter& interp, CallFrame& frame, const ProcedureCode& code) 
                     continue;
                 }
                 break;
+            case OP_COMPARE_JUMP:
+                sp -= 2;
+                if (!compare((TokenType)ins.a, sp[0], sp[1])) {
+                    pc = words + ins.b;
+                    continue;
+                }
+                break;
+            case OP_COMPARE_NUMBER_JUMP:
+                sp--;
+                if (!compare((TokenType)ins.a, sp[0], pc[1].number)) {
+                    pc = words + ins.b;
+                    continue;
+                }
+                pc += 2;
+                continue;
             case OP_JUMP_IF_SIGNAL:
                 if (interp.signal != SIGNAL_NONE) {
                     pc = words + ins.b;

@@ -11,19 +11,19 @@
 
 namespace quern {
 
-namespace {
-
 // The other way the host ends a run, which its outcome tells apart from errors.
-[[gnu::noinline, gnu::cold, noreturn]] void budget_exhausted(Interpreter& interp) {
+void budget_exhausted(Interpreter& interp) {
     interp.error_outcome = Outcome::BUDGET_EXHAUSTED;
     stop_with_error(interp, "REXX ERROR: STEP BUDGET EXHAUSTED");
 }
 
 // The hook's turn came: it may ask the run to stop.
-[[gnu::noinline]] void run_hook(Interpreter& interp) {
+void run_hook(Interpreter& interp) {
     interp.steps_to_hook = interp.hook_interval;
     if (interp.hook && !interp.hook(interp.user)) stopped_by_host(interp);
 }
+
+namespace {
 
 template <class S> [[gnu::noinline, gnu::cold, noreturn]] void bad_statement(Interpreter& interp, S& sink) {
     // The line it writes is output: code is never made for it.
@@ -72,18 +72,9 @@ void enter_statement(Interpreter& interp) {
 
 // One of the two ways the host ends a run, which its outcome tells apart
 // from errors.
-[[gnu::noinline, gnu::cold]] void stopped_by_host(Interpreter& interp) {
+void stopped_by_host(Interpreter& interp) {
     interp.error_outcome = Outcome::STOPPED;
     stop_with_error(interp, "REXX ERROR: STOPPED BY HOST");
-}
-
-// Each statement and each loop pass is a step: the budget, the hook and the
-// host's stop request are all looked at here, before the step runs.
-void count_step(Interpreter& interp) {
-    if (interp.steps_left == 0) budget_exhausted(interp);
-    interp.steps_left--;
-    if (--interp.steps_to_hook == 0) run_hook(interp);
-    if (stop_flag_set(*interp.stop_request)) stopped_by_host(interp);
 }
 
 template <class S> void execute_statement(Interpreter& interp, S& sink) {

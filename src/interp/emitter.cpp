@@ -23,6 +23,7 @@ CodeWord& Emit::word() {
 
 Instruction& Emit::op(CodeOp code_op, uint8_t a, uint32_t b, bool with_place) {
     uint16_t place = with_place ? place_here() : 0;
+    last_op = next;
     Instruction& ins = word().ins;
     ins.op = code_op;
     ins.a = a;
@@ -34,6 +35,12 @@ Instruction& Emit::op(CodeOp code_op, uint8_t a, uint32_t b, bool with_place) {
 // Side units are taken from the area's end; reference k names the unit k
 // places below the end, which stays true when the side data is moved to
 // follow the instructions.
+Instruction* Emit::joinable(CodeOp code_op) {
+    if (last_op == NO_JUMP || last_op < landing) return nullptr;
+    Instruction& last = area.words[last_op].ins;
+    return last.op == code_op ? &last : nullptr;
+}
+
 uint16_t Emit::place_of(const Cursor& cursor) {
     if (side_units > 0 && memcmp(&cursor, &last_place, sizeof cursor) == 0) return (uint16_t)last_place_unit;
     if (side_units > 0xFFFF || next + side_units + 1 >= (uint32_t)CODE_AREA_WORDS) give_up();
@@ -97,8 +104,16 @@ Emit::Value Emit::variable() {
     return {};
 }
 
+// An operation whose right operand is a number takes the number in: the
+// number's instruction becomes the operation's.
 Emit::Value Emit::apply(TokenType arith, Value, Value) {
-    op(OP_ARITH, (uint8_t)arith, 0, true);
+    if (Instruction* number = joinable(OP_NUMBER)) {
+        number->op = OP_ARITH_NUMBER;
+        number->a = (uint8_t)arith;
+        number->place = place_here();
+    } else {
+        op(OP_ARITH, (uint8_t)arith, 0, true);
+    }
     pop();
     return {};
 }
@@ -109,7 +124,12 @@ void Emit::nest() {
 }
 
 Emit::Value Emit::compare_values(TokenType comparison, Value, Value) {
-    op(OP_COMPARE, (uint8_t)comparison);
+    if (Instruction* number = joinable(OP_NUMBER)) {
+        number->op = OP_COMPARE_NUMBER;
+        number->a = (uint8_t)comparison;
+    } else {
+        op(OP_COMPARE, (uint8_t)comparison);
+    }
     pop();
     return {};
 }
@@ -227,7 +247,20 @@ void Emit::named(CodeOp code_op, const char* name) {
 
 // ---- Control ---------------------------------------------------------------------
 
+// A comparison tested at once becomes the jump itself.
 JumpChain Emit::jump_chain(CodeOp jump_op, JumpChain chain) {
+    if (jump_op == OP_JUMP_IF_FALSE) {
+        Instruction* comparison = joinable(OP_COMPARE);
+        if (!comparison) comparison = joinable(OP_COMPARE_NUMBER);
+        if (comparison) {
+            comparison->op = comparison->op == OP_COMPARE ? OP_COMPARE_JUMP : OP_COMPARE_NUMBER_JUMP;
+            comparison->b = chain;
+            JumpChain at = last_op;
+            last_op = NO_JUMP;  // a jump is joined with nothing after it
+            pop();
+            return at;
+        }
+    }
     JumpChain at = next;
     op(jump_op, 0, chain);
     if (jump_op == OP_JUMP_IF_FALSE || jump_op == OP_JUMP_IF_TRUE) pop();
@@ -235,6 +268,7 @@ JumpChain Emit::jump_chain(CodeOp jump_op, JumpChain chain) {
 }
 
 void Emit::land(JumpChain chain) {
+    landing = next;
     while (chain != NO_JUMP) {
         Instruction& jump = area.words[chain].ins;
         chain = jump.b;
@@ -251,9 +285,9 @@ void Emit::require_same_place(const TokenPlace& place) {
         give_up();
 }
 
-JumpChain Emit::top_signal(JumpChain chain, bool at_end, const Cursor& landing) {
+JumpChain Emit::top_signal(JumpChain chain, bool at_end, const Cursor& block_end) {
     JumpChain at = next;
-    uint16_t place = place_of(landing);
+    uint16_t place = place_of(block_end);
     Instruction& ins = op(OP_TOP_SIGNAL, at_end ? 1 : 0, chain);
     ins.place = place;
     return at;

@@ -42,6 +42,11 @@ struct Emit {
     bool signal_possible;  // what was made since the last watch may leave a signal
     Cursor last_place;
     uint32_t last_place_unit;
+    // Where the last instruction begins, and the first word a jump may land
+    // on: an instruction is joined with the one before it only when no jump
+    // lands between them.
+    uint32_t last_op;
+    uint32_t landing;
 
     // ---- Expressions ---------------------------------------------------------
     Value number(double value);
@@ -81,7 +86,10 @@ struct Emit {
     [[noreturn]] void give_up();
 
     // ---- Control -------------------------------------------------------------
-    uint32_t here() const { return next; }
+    uint32_t here() {
+        landing = next;
+        return next;
+    }
     JumpChain jump_chain(CodeOp jump_op, JumpChain chain);
     void land(JumpChain chain);
     void jump_back(uint32_t target);
@@ -110,7 +118,7 @@ struct Emit {
         require_same_place(taken_end);
         land(to_end);
     }
-    JumpChain top_signal(JumpChain chain, bool at_end, const Cursor& landing);
+    JumpChain top_signal(JumpChain chain, bool at_end, const Cursor& block_end);
     void main_signal();
     int open_select();
     void close_select() { select_depth--; }
@@ -124,6 +132,8 @@ struct Emit {
     JumpChain loop_next(int slot, JumpChain chain);
 
     // ---- Writing -------------------------------------------------------------
+    // The last instruction, when it is `code_op` and may be joined with the next.
+    Instruction* joinable(CodeOp code_op);
     Instruction& op(CodeOp code_op, uint8_t a = 0, uint32_t b = 0, bool with_place = false);
     CodeWord& word();
     uint16_t place_here();

@@ -52,8 +52,22 @@ void enter_nested(Interpreter& interp);
 inline void leave_nested(Interpreter& interp) { interp.expression_depth--; }
 // A built-in's result, or its refusal reported by name.
 double builtin_result(Interpreter& interp, const BuiltinFunction& function, const double* args, int count);
-void count_step(Interpreter& interp);
 void enter_statement(Interpreter& interp);
+[[noreturn, gnu::noinline, gnu::cold]] void budget_exhausted(Interpreter& interp);
+[[gnu::noinline]] void run_hook(Interpreter& interp);
+[[noreturn, gnu::noinline, gnu::cold]] void stopped_by_host(Interpreter& interp);
+
+// Each statement and each loop pass is a step: the budget, the hook and the
+// host's stop request are all looked at here, before the step runs.
+inline void count_step(Interpreter& interp) {
+    if (interp.steps_left == 0) [[unlikely]]
+        budget_exhausted(interp);
+    interp.steps_left--;
+    if (--interp.steps_to_hook == 0) [[unlikely]]
+        run_hook(interp);
+    if (stop_flag_set(*interp.stop_request)) [[unlikely]]
+        stopped_by_host(interp);
+}
 
 struct Evaluate {
     static constexpr bool emits = false;

@@ -41,11 +41,6 @@ template <class S> void execute_pull(Interpreter& interp, S& sink);
 // Passing over the branch not taken, shared by IF and SELECT.
 void skip_branch(Interpreter& interp);
 
-// Counts one step against the run's budget (statements and loop passes).
-void count_step(Interpreter& interp);
-
-// Ends the run as the host asked (its hook or its stop request).
-[[noreturn]] void stopped_by_host(Interpreter& interp);
 
 // What the outward statements do with their values, shared by the tokens
 // and the code.
