@@ -57,8 +57,8 @@ enum CodeOp : uint8_t {
     OP_JUMP,            // b: target
     OP_JUMP_IF_FALSE,   // pops; b: target
     OP_JUMP_IF_TRUE,    // pops; b: target
-    OP_COMPARE_JUMP,         // a: the comparison; pops two; b: target when it does not hold
-    OP_COMPARE_NUMBER_JUMP,  // the same with the right operand the number in the next word
+    OP_COMPARE_NUMBER_JUMP,  // a: the comparison, with the number in the next word on its right;
+                             // pops one; b: target when it does not hold
     OP_JUMP_IF_SIGNAL,  // b: target, while a LEAVE, ITERATE or RETURN is on its way out
     OP_TOP_SIGNAL,      // a: 1 when the top block's pass over the rest ends at an END, else raises at the place
     OP_MAIN_SIGNAL,     // the main program's top level after a statement left a signal

@@ -242,13 +242,6 @@ void run_code(Interpreter& interp, CallFrame& frame, const ProcedureCode& code) 
                     continue;
                 }
                 break;
-            case OP_COMPARE_JUMP:
-                sp -= 2;
-                if (!compare((TokenType)ins.a, sp[0], sp[1])) {
-                    pc = words + ins.b;
-                    continue;
-                }
-                break;
             case OP_COMPARE_NUMBER_JUMP:
                 sp--;
                 if (!compare((TokenType)ins.a, sp[0], pc[1].number)) {

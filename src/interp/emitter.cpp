@@ -247,13 +247,11 @@ void Emit::named(CodeOp code_op, const char* name) {
 
 // ---- Control ---------------------------------------------------------------------
 
-// A comparison tested at once becomes the jump itself.
+// A comparison with a number, tested at once, becomes the jump itself.
 JumpChain Emit::jump_chain(CodeOp jump_op, JumpChain chain) {
     if (jump_op == OP_JUMP_IF_FALSE) {
-        Instruction* comparison = joinable(OP_COMPARE);
-        if (!comparison) comparison = joinable(OP_COMPARE_NUMBER);
-        if (comparison) {
-            comparison->op = comparison->op == OP_COMPARE ? OP_COMPARE_JUMP : OP_COMPARE_NUMBER_JUMP;
+        if (Instruction* comparison = joinable(OP_COMPARE_NUMBER)) {
+            comparison->op = OP_COMPARE_NUMBER_JUMP;
             comparison->b = chain;
             JumpChain at = last_op;
             last_op = NO_JUMP;  // a jump is joined with nothing after it
