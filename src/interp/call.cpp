@@ -27,6 +27,14 @@ struct PendingSignal {
 
 }  // namespace
 
+bool hold_procedure_text(Interpreter& interp, CallFrame& frame, int32_t row, const char** error_message) {
+    if (frame.text_row == row + 1) return true;
+    frame.text_row = 0;
+    if (!load_procedure(interp.script, interp.procedures, row, frame.stream, error_message)) return false;
+    frame.text_row = row + 1;
+    return true;
+}
+
 void expose_variable(Interpreter& interp, CallFrame& frame, VariableTable& caller_vars, const char* name) {
     strcpy(frame.exposed[frame.exposed_count++], name);
     Variable* outer = find_variable(name, caller_vars);
@@ -133,7 +141,6 @@ bool run_callee(Interpreter& interp, CallFrame& frame, const double* args, int a
         if (!code->private_scope) frame.vars = caller->vars;
         run_code(interp, frame, *code);
     } else {
-        frame.code = nullptr;
         // The first token is what follows the label's colon on its own line.
         advance(interp);
         if (current_token(interp).type == TOK_PROCEDURE) {
@@ -185,15 +192,9 @@ void load_callee(Interpreter& interp, CallFrame& frame, int32_t index) {
     frame.procedure = (uint8_t)index;
     ProcedureCode* code = callee_code(interp.code, index);
     if (code && code->state == CODE_READY) return;
-    if (frame.text_row == index + 1) {
-        stream_rewind(frame.stream, Cursor{});
-        return;
-    }
-    frame.text_row = 0;
     const char* load_error = nullptr;
-    if (!load_procedure(interp.script, interp.procedures, index, frame.stream, &load_error))
-        runtime_error(interp, load_error, nullptr);
-    frame.text_row = index + 1;
+    if (!hold_procedure_text(interp, frame, index, &load_error)) runtime_error(interp, load_error, nullptr);
+    stream_rewind(frame.stream, Cursor{});
     // The main program called as a procedure runs from its tokens: its code
     // is the top level's.
     if (code && code->state == CODE_NOT_TRIED) {

@@ -51,6 +51,11 @@ template <class Expose> void read_private_scope(Interpreter& interp, Expose expo
     }
 }
 
+// Makes the frame's stream hold row `row`'s text, read from the script
+// unless the stream holds it already (the script does not change while it
+// runs); false, with the loader's message, when it cannot be read.
+bool hold_procedure_text(Interpreter& interp, CallFrame& frame, int32_t row, const char** error_message);
+
 // Copies the caller's variable `name` in by value, as PROCEDURE EXPOSE does.
 void expose_variable(Interpreter& interp, CallFrame& frame, VariableTable& caller_vars, const char* name);
 

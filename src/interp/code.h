@@ -115,6 +115,7 @@ static_assert(sizeof(CodeWord) == 8, "a code word is 8 bytes");
 // Names an instruction looks up have a slot in the frame (frame.code_rows),
 // where the row found is kept: names past the slots are searched each time.
 constexpr int CODE_NAME_SLOTS = 32;
+constexpr uint8_t NO_NAME_SLOT = 0xFF;
 // What one procedure's code may hold at once, in its frame: values, loops,
 // and statements, SELECTs and parentheses nested. Code that needs more
 // runs from its tokens.

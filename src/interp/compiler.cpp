@@ -50,7 +50,7 @@ void compile_procedure(Interpreter& interp, CallFrame& frame, ProcedureCode& cod
     TokenPlace start = token_place(interp);
     stream_rewind(frame.stream, Cursor{});
 
-    CompileJob job{Emit{interp, area, area.used, 0, {}, 0, 0, 0, 0, 0, 0, false, {}, 0, NO_JUMP, 0}, as_main, false};
+    CompileJob job{Emit{interp, area, area.used}, as_main, false};
     interp.code.compiling = &job;
     bool made = recovery_run(interp, make_code) == 0;
     interp.code.compiling = nullptr;

@@ -64,21 +64,16 @@ uint32_t Emit::side_text_of(const char* text, unsigned length) {
     return k;
 }
 
-uint32_t Emit::name_of(const char* text) {
-    const uint32_t* end = names + name_count;
-    for (const uint32_t* n = names; n < end; n++) {
-        if (same_name(reinterpret_cast<const char*>(&area.words[CODE_AREA_WORDS - 1 - *n]), text)) return *n;
+// A name past the slots is written again at each use and has none.
+Emit::NameRef Emit::name_of(const char* text) {
+    for (int i = 0; i < name_count; i++) {
+        if (same_name(reinterpret_cast<const char*>(&area.words[CODE_AREA_WORDS - 1 - names[i]]), text))
+            return {names[i], (uint8_t)i};
     }
     uint32_t k = side_text_of(text, (unsigned)strlen(text));
-    if (name_count < CODE_NAME_SLOTS) names[name_count++] = k;
-    return k;
-}
-
-uint8_t Emit::name_slot(uint32_t name) {
-    for (int i = 0; i < name_count; i++) {
-        if (names[i] == name) return (uint8_t)i;
-    }
-    return 0xFF;
+    if (name_count == CODE_NAME_SLOTS) return {k, NO_NAME_SLOT};
+    names[name_count] = k;
+    return {k, (uint8_t)name_count++};
 }
 
 void Emit::push(int values) {
@@ -97,9 +92,9 @@ Emit::Value Emit::number(double value) {
 
 // The place is the token path's: the name passed, where UNKNOWN VARIABLE stands.
 Emit::Value Emit::variable() {
-    uint32_t name = name_of(current_token(interp).text);
+    NameRef name = name_of(current_token(interp).text);
     advance(interp);
-    op(OP_VARIABLE, name_slot(name), name, true);
+    op(OP_VARIABLE, name.slot, name.text, true);
     push();
     return {};
 }
@@ -200,8 +195,8 @@ void Emit::loop_pass() { op(OP_STEP, 0, 0, true); }
 
 // The place is where the name is current, as when the token path creates it.
 Emit::Target Emit::target() {
-    uint32_t name = name_of(current_token(interp).text);
-    op(OP_TARGET, name_slot(name), name, true);
+    NameRef name = name_of(current_token(interp).text);
+    op(OP_TARGET, name.slot, name.text, true);
     return {};
 }
 
@@ -221,7 +216,7 @@ void Emit::say_char(char c) { op(OP_SAY_CHAR, (uint8_t)c); }
 
 void Emit::bind_argument(int index, const char* name) {
     if (index > 255) give_up();
-    op(OP_ARG, (uint8_t)index, name_of(name), true);
+    op(OP_ARG, (uint8_t)index, name_of(name).text, true);
 }
 
 void Emit::return_signal(bool has_value) {
@@ -241,8 +236,8 @@ void Emit::simple(CodeOp code_op, uint8_t a) {
 }
 
 void Emit::named(CodeOp code_op, const char* name) {
-    uint32_t reference = name_of(name);
-    op(code_op, name_slot(reference), reference, true);
+    NameRef reference = name_of(name);
+    op(code_op, reference.slot, reference.text, true);
 }
 
 // ---- Control ---------------------------------------------------------------------

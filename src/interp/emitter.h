@@ -30,23 +30,23 @@ struct Emit {
 
     Interpreter& interp;
     CodeArea& area;
-    uint32_t next;        // the next word to write
-    uint32_t side_units;  // side units taken, counted down from the area's end
-    uint32_t names[CODE_NAME_SLOTS];  // the side references of the names with slots
-    int name_count;
-    int stack_depth;
-    int statement_depth;   // statements in progress in this procedure
-    int expression_depth;  // parentheses, signs and argument lists open
-    int loop_depth;
-    int select_depth;
-    bool signal_possible;  // what was made since the last watch may leave a signal
-    Cursor last_place;
-    uint32_t last_place_unit;
+    uint32_t next;             // the next word to write
+    uint32_t side_units = 0;   // side units taken, counted down from the area's end
+    uint32_t names[CODE_NAME_SLOTS] = {};  // the side references of the names with slots
+    int name_count = 0;
+    int stack_depth = 0;
+    int statement_depth = 0;   // statements in progress in this procedure
+    int expression_depth = 0;  // parentheses, signs and argument lists open
+    int loop_depth = 0;
+    int select_depth = 0;
+    bool signal_possible = false;  // what was made since the last watch may leave a signal
+    Cursor last_place = {};
+    uint32_t last_place_unit = 0;
     // Where the last instruction begins, and the first word a jump may land
     // on: an instruction is joined with the one before it only when no jump
     // lands between them.
-    uint32_t last_op;
-    uint32_t landing;
+    uint32_t last_op = NO_JUMP;
+    uint32_t landing = 0;
 
     // ---- Expressions ---------------------------------------------------------
     Value number(double value);
@@ -139,8 +139,12 @@ struct Emit {
     uint16_t place_here();
     uint16_t place_of(const Cursor& cursor);
     uint32_t side_text_of(const char* text, unsigned length);
-    uint8_t name_slot(uint32_t name);
-    uint32_t name_of(const char* text);
+    // A name's characters in the side data, and its slot (NO_NAME_SLOT: none).
+    struct NameRef {
+        uint32_t text;
+        uint8_t slot;
+    };
+    NameRef name_of(const char* text);
     void push(int values = 1);
     void pop(int values = 1) { stack_depth -= values; }
 };

@@ -1,6 +1,7 @@
 #include "interp/error_place.h"
 
 #include "base/text_out.h"
+#include "interp/call.h"
 #include "interp/code_runner.h"
 #include "lex/token_stream.h"
 #include "text/file_place.h"
@@ -24,12 +25,8 @@ void copy_report_name(char (&to)[REPORT_NAME_SIZE], const char* name) {
 // False when the text cannot be read.
 bool stand_stream_at_code_place(Interpreter& interp, CallFrame& frame) {
     if (!frame.code) return true;
-    if (frame.text_row != frame.procedure + 1) {
-        frame.text_row = 0;
-        const char* error = nullptr;
-        if (!load_procedure(interp.script, interp.procedures, frame.procedure, frame.stream, &error)) return false;
-        frame.text_row = frame.procedure + 1;
-    }
+    const char* error = nullptr;
+    if (!hold_procedure_text(interp, frame, frame.procedure, &error)) return false;
     stream_rewind(frame.stream, code_place(interp.code, *frame.code, frame.at));
     return true;
 }

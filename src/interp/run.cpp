@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/text_out.h"
+#include "interp/call.h"
 #include "interp/code_runner.h"
 #include "interp/compiler.h"
 #include "interp/console.h"
@@ -18,7 +19,6 @@
 #include "interp/statements.h"
 #include "interp/tokens.h"
 #include "quern.hpp"
-#include "text/loader.h"
 #include "text/file_reader.h"
 
 #if !defined(QUERN_NO_STDIO) && (defined(__unix__) || defined(__APPLE__))
@@ -118,8 +118,7 @@ void prepare_run(Interpreter& interp) {
     CallFrame& main_frame = interp.frames[0];
     main_frame.vars = &main_frame.own_vars;
     interp.current_frame = &main_frame;
-    if (!load_procedure(interp.script, interp.procedures, 0, main_frame.stream, &error)) creation_error(interp, error);
-    main_frame.text_row = 1;
+    if (!hold_procedure_text(interp, main_frame, 0, &error)) creation_error(interp, error);
     advance(interp);
 }
 
